@@ -145,3 +145,10 @@ TEST(SettingsFile, a_disk_that_fills_up_mid_write_leaves_the_old_file) {
   EXPECT_EQ(save_settings(), 1);
   EXPECT_EQ(scratch::read_file(SETTINGS_FILE_PATH).size(), 4096u);
 }
+
+TEST(SettingsFile, an_unreadable_settings_path_gives_the_defaults) {
+  ScratchDir dir;
+  std::filesystem::create_directory(SETTINGS_FILE_PATH);
+  load_settings();
+  expect_defaults_from(0);
+}

@@ -2,6 +2,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -271,4 +272,21 @@ TEST(MemoryReader, close_moves_to_the_end_and_null_data_is_empty) {
   EXPECT_TRUE(none.at_end());
   EXPECT_EQ(none.read_u32(), 0u);
   EXPECT_TRUE(none.overrun());
+}
+
+TEST(ByteReader, a_file_cut_short_under_the_reader_ends_where_its_bytes_end) {
+  ScratchDir dir;
+  const std::string bytes = counting_bytes(STREAM_BUFFER_BYTES + 5000);
+  scratch::write_file("shrinking.bin", bytes);
+  ByteReader reader;
+  ASSERT_TRUE(reader.open("shrinking.bin"));
+  std::filesystem::resize_file("shrinking.bin", 1000);
+  // The first buffer was filled at open; the refill finds nothing and must
+  // not hand out the old buffer again.
+  std::string first(STREAM_BUFFER_BYTES, '\0');
+  reader.read_bytes(first.data(), STREAM_BUFFER_BYTES);
+  EXPECT_TRUE(first == bytes.substr(0, STREAM_BUFFER_BYTES));
+  EXPECT_FALSE(reader.at_end());
+  EXPECT_EQ(reader.read_u32(), 0u);
+  EXPECT_TRUE(reader.at_end());
 }
