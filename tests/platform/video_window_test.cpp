@@ -13,6 +13,8 @@
 
 #include "support/xvfb_session.h"
 
+using namespace std::chrono_literals;
+
 namespace {
 
 struct Shown {

@@ -15,6 +15,8 @@
 
 extern char** environ;
 
+using namespace std::chrono_literals;
+
 namespace {
 
 using Clock = std::chrono::steady_clock;

@@ -4,6 +4,7 @@
 // back what the X screen shows. Every wait has a time limit, and the
 // session stops what it started when it ends.
 //
+//   using namespace std::chrono_literals;
 //   XvfbSession x(1920, 1080);
 //   ASSERT_TRUE(x.ok()) << x.error();
 //   pid_t game = x.start({path_to_program, "-fullscreen"}, folder);
@@ -20,8 +21,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-using namespace std::chrono_literals;
 
 // Pixels as 0x00RRGGBB, row by row.
 struct Screenshot {
@@ -50,7 +49,7 @@ std::string make_temp_folder(const std::string& prefix);
 
 class XvfbSession {
  public:
-  XvfbSession(int width, int height, std::chrono::milliseconds start_limit = 15s);
+  XvfbSession(int width, int height, std::chrono::milliseconds start_limit = std::chrono::seconds(15));
   ~XvfbSession();
   XvfbSession(const XvfbSession&) = delete;
   XvfbSession& operator=(const XvfbSession&) = delete;
@@ -73,7 +72,7 @@ class XvfbSession {
 
   // xdotool on this display; the output in *output when given.
   bool xdotool(const std::vector<std::string>& args, std::string* output = nullptr,
-               std::chrono::milliseconds limit = 10s);
+               std::chrono::milliseconds limit = std::chrono::seconds(10));
   // The id of the first window with exactly this name, or "" at the limit.
   std::string wait_for_window(const std::string& name, std::chrono::milliseconds limit);
   // Gives the window the input focus (there is no window manager).
