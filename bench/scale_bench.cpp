@@ -25,6 +25,7 @@ const std::vector<uint32_t>& busy_canvas() {
 void scale_mode(benchmark::State& state) {
   const int mode = static_cast<int>(state.range(0));
   const bool scanlines = state.range(1) != 0;
+  g_scaler_wide_vectors = state.range(2) != 0;
   const int w = size_mode_width(mode), h = size_mode_height(mode);
   std::vector<uint32_t> target(static_cast<size_t>(w) * h);
   const std::vector<uint32_t>& canvas = busy_canvas();
@@ -36,6 +37,7 @@ void scale_mode(benchmark::State& state) {
   const ScaleLayout l = scale_layout(mode, 800, 600, w, h);
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(l.width) * l.height * 4);
   state.SetLabel(std::to_string(l.width) + "x" + std::to_string(l.height));
+  g_scaler_wide_vectors = true;
 }
 
 // The same number of bytes as the mode's output, copied with memcpy.
@@ -53,9 +55,11 @@ void copy_output_bytes(benchmark::State& state) {
   state.SetLabel(std::to_string(l.width) + "x" + std::to_string(l.height));
 }
 
+// Mode 8 also without 256-bit vectors, as on processors that lack them.
 void modes(benchmark::internal::Benchmark* b) {
-  for (int mode : {1, 2, 3, 5, 6, 7, 8}) b->Args({mode, 0});
-  for (int mode : {5, 6, 7, 8}) b->Args({mode, 1});
+  for (int mode : {1, 2, 3, 5, 6, 7, 8}) b->Args({mode, 0, 1});
+  for (int mode : {5, 6, 7, 8}) b->Args({mode, 1, 1});
+  b->Args({8, 0, 0});
 }
 
 void copy_modes(benchmark::internal::Benchmark* b) {
@@ -64,5 +68,5 @@ void copy_modes(benchmark::internal::Benchmark* b) {
 
 }  // namespace
 
-BENCHMARK(scale_mode)->ArgNames({"mode", "scanlines"})->Apply(modes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(scale_mode)->ArgNames({"mode", "scanlines", "wide"})->Apply(modes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(copy_output_bytes)->ArgNames({"mode"})->Apply(copy_modes)->Unit(benchmark::kMicrosecond);

@@ -137,8 +137,8 @@ constexpr Entry MODE6_ENTRIES[] = {
     {2, 2, {4, {{1, 1, QUARTER}, {1, 2, QUARTER}, {2, 1, QUARTER}, {2, 2, QUARTER}}}},
 };
 
-// Mode 7 is built row by row: a row kernel scales one source row, a blend
-// kernel makes an in-between row from two.
+// Modes 7 and 8 are built row by row: a row kernel scales one source row,
+// a blend kernel makes an in-between row from two.
 constexpr Kernel<2, 3> mode7_kernel() {
   Kernel<2, 3> k{};
   auto row = [&](int oy, uint8_t i) {
@@ -154,13 +154,41 @@ constexpr Kernel<2, 3> mode7_kernel() {
   return k;
 }
 
+constexpr Kernel<3, 5> mode8_kernel() {
+  Kernel<3, 5> k{};
+  auto row = [&](int oy, uint8_t i) {
+    k.out[oy][0] = {1, {{i, 0, SELF}}};
+    k.out[oy][1] = {2, {{i, 0, W88}, {i, 1, W44}}};
+    k.out[oy][2] = {1, {{i, 1, SELF}}};
+    k.out[oy][3] = {2, {{i, 1, W44}, {i, 2, W88}}};
+    k.out[oy][4] = {1, {{i, 2, SELF}}};
+  };
+  auto blend = [&](int oy, uint8_t a) {
+    const uint8_t b = static_cast<uint8_t>(a + 1);
+    k.out[oy][0] = {2, {{a, 0, HALF}, {b, 0, HALF}}};
+    k.out[oy][1] = {4, {{a, 0, W44}, {b, 0, W44}, {a, 1, W23}, {b, 1, W23}}};
+    k.out[oy][2] = {2, {{a, 1, HALF}, {b, 1, HALF}}};
+    k.out[oy][3] = {4, {{a, 1, W23}, {b, 1, W23}, {a, 2, W44}, {b, 2, W44}}};
+    k.out[oy][4] = {2, {{a, 2, HALF}, {b, 2, HALF}}};
+  };
+  row(0, 0);
+  blend(1, 0);
+  row(2, 1);
+  blend(3, 1);
+  row(4, 2);
+  return k;
+}
+
 constexpr Kernel<3, 2> MODE2 = expand<3, 2>(MODE2_ENTRIES);
 constexpr Kernel<4, 3> MODE3 = expand<4, 3>(MODE3_ENTRIES);
 constexpr Kernel<5, 6> MODE5 = expand<5, 6>(MODE5_ENTRIES);
 constexpr Kernel<4, 5> MODE6 = expand<4, 5>(MODE6_ENTRIES);
 constexpr Kernel<2, 3> MODE7 = mode7_kernel();
+constexpr Kernel<3, 5> MODE8 = mode8_kernel();
 
-// ---- Mode 8 ------------------------------------------------------------------
+// ---- Mode 8 with 256-bit vectors ---------------------------------------------
+
+#if defined(__x86_64__) || defined(__i386__)
 
 // Mode 8 turns 3x3 source pixels into 5x5. Its row kernel gives, per block
 // of three pixels p0 p1 p2: p0, 88(p0) + 44(p1), p1, 44(p1) + 88(p2), p2; its
@@ -176,9 +204,10 @@ constexpr Kernel<2, 3> MODE7 = mode7_kernel();
 // D holds the two mixed outputs at the block's first and second column.
 // The term sets of each source row are computed once, eight pixels at a
 // time, and the output rows are put together from X and D by fixed shuffles.
-// The vector helpers below are internal and always inlined, so the
-// warning about passing 32-byte vectors without AVX concerns no real ABI.
-
+// Processors without AVX2 run the plain block kernel instead.
+//
+// The vector helpers are internal and always inlined into the AVX2 code, so
+// the warning about passing 32-byte vectors without AVX concerns no real ABI.
 #pragma GCC diagnostic ignored "-Wpsabi"
 
 namespace mode8 {
@@ -385,32 +414,20 @@ template <bool HALVE>
   }
 }
 
-// The same code built for any x86-64 and for processors with AVX2.
-void scale_portable(bool scanlines, const uint32_t* src, int32_t src_pitch, uint32_t* dst, int32_t dst_pitch,
-                    int32_t x0, int32_t y0, int32_t col_first, int32_t col_end, int32_t row_first, int32_t row_end) {
-  scale(scanlines, src, src_pitch, dst, dst_pitch, x0, y0, col_first, col_end, row_first, row_end);
-}
-
-#if defined(__x86_64__) || defined(__i386__)
 __attribute__((target("avx2"))) void scale_avx2(bool scanlines, const uint32_t* src, int32_t src_pitch, uint32_t* dst,
                                                 int32_t dst_pitch, int32_t x0, int32_t y0, int32_t col_first,
                                                 int32_t col_end, int32_t row_first, int32_t row_end) {
   scale(scanlines, src, src_pitch, dst, dst_pitch, x0, y0, col_first, col_end, row_first, row_end);
 }
-#endif
 
-using Scaler = void (*)(bool, const uint32_t*, int32_t, uint32_t*, int32_t, int32_t, int32_t, int32_t, int32_t,
-                        int32_t, int32_t);
-
-Scaler best_scaler() {
-#if defined(__x86_64__) || defined(__i386__)
+bool available() {
   static const bool avx2 = __builtin_cpu_supports("avx2");
-  if (avx2 && g_scaler_wide_vectors) return scale_avx2;
-#endif
-  return scale_portable;
+  return avx2 && g_scaler_wide_vectors;
 }
 
 }  // namespace mode8
+
+#endif
 
 
 
@@ -477,7 +494,7 @@ const ModeFilter* filter_of(int mode) {
                                        {run_block_row<4, 5, MODE6, 0x12>, run_block_row<4, 5, MODE6, 0x04>,
                                         run_block_row<4, 5, MODE6, 0x09>}};
   static const ModeFilter MODE7_FILTER{2, 3, 1, run_block_row<2, 3, MODE7, 0>, {run_block_row<2, 3, MODE7, 0x02>}};
-  static const ModeFilter MODE8_FILTER{3, 5, 1, nullptr, {nullptr}};  // scale_mode8
+  static const ModeFilter MODE8_FILTER{3, 5, 1, run_block_row<3, 5, MODE8, 0>, {run_block_row<3, 5, MODE8, 0x0a>}};
   switch (mode) {
     case 1: return &MODE1_FILTER;
     case 2: return &MODE2_FILTER;
@@ -526,10 +543,12 @@ bool scale_pixels(int mode, bool scanlines, const uint32_t* src, int32_t src_wid
   int32_t col_first, col_end, row_first, row_end;
   range(layout.x0, src_width / s, dst_width, col_first, col_end);
   range(layout.y0, src_height / s, dst_height, row_first, row_end);
-  if (mode == 8) {
-    mode8::best_scaler()(scanlines, src, src_pitch, dst, dst_pitch, layout.x0, layout.y0, col_first, col_end, row_first, row_end);
+#if defined(__x86_64__) || defined(__i386__)
+  if (mode == 8 && mode8::available()) {
+    mode8::scale_avx2(scanlines, src, src_pitch, dst, dst_pitch, layout.x0, layout.y0, col_first, col_end, row_first, row_end);
     return true;
   }
+#endif
   const bool halved = scanlines && mode >= 5;
   for (int32_t r = row_first; r < row_end; ++r) {
     const RowRunner run = halved ? f->scanline[r % f->phase_count] : f->plain;

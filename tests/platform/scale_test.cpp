@@ -320,7 +320,7 @@ TEST(CanvasScaler, every_filter_matches_its_term_table_in_its_window) {
   }
 }
 
-TEST(CanvasScaler, mode_8_without_wide_vectors_matches_too) {
+TEST(CanvasScaler, mode_8_block_kernel_for_processors_without_avx2_matches_too) {
   const Picture canvas = random_canvas(5);
   g_scaler_wide_vectors = false;
   for (bool scanlines : {false, true}) {

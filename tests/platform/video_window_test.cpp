@@ -126,8 +126,9 @@ TEST(VideoWindow, size_modes_and_full_screen_show_the_canvas_at_their_size_and_p
       }
       std::optional<Screenshot> shot = x.screenshot();
       problem = shot ? check_picture(*shot, *g, s) : "no screenshot";
+      if (!problem.empty() && shot) save_ppm(*shot, folder + "/failed-" + std::to_string(n) + ".ppm");
     }
-    EXPECT_EQ(problem, "");
+    EXPECT_EQ(problem, "") << "the last screenshot is in " << folder;
     if (!problem.empty()) break;
   }
 

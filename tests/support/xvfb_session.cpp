@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <sstream>
@@ -143,6 +144,18 @@ CommandResult run_command(const std::vector<std::string>& argv, const std::vecto
   close(out[0]);
   result.status = reap(pid, deadline, &result.timed_out);
   return result;
+}
+
+bool save_ppm(const Screenshot& shot, const std::string& path) {
+  FILE* f = std::fopen(path.c_str(), "wb");
+  if (f == nullptr) return false;
+  std::fprintf(f, "P6\n%d %d\n255\n", shot.width, shot.height);
+  for (uint32_t p : shot.pixels) {
+    const unsigned char rgb[3] = {static_cast<unsigned char>(p >> 16), static_cast<unsigned char>(p >> 8),
+                                  static_cast<unsigned char>(p)};
+    std::fwrite(rgb, 1, 3, f);
+  }
+  return std::fclose(f) == 0;
 }
 
 bool wait_for_file(const std::string& path, std::chrono::milliseconds limit) {

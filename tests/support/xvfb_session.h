@@ -41,6 +41,9 @@ struct CommandResult {
 CommandResult run_command(const std::vector<std::string>& argv, const std::vector<std::string>& environment,
                           std::chrono::milliseconds limit);
 
+// Writes a screenshot as a binary PPM picture (to look at after a failure).
+bool save_ppm(const Screenshot& shot, const std::string& path);
+
 // Polls until the file exists; false at the time limit.
 bool wait_for_file(const std::string& path, std::chrono::milliseconds limit);
 
