@@ -17,7 +17,10 @@ constexpr int32_t SMALL_SIZE = 16;
 constexpr int32_t BIG_SIZE = 48;
 // Rendered a little under the cell so that no stroke (the handakuten of ぱ,
 // the foot of プ) touches its edge and neighbours never join.
-constexpr int32_t BIG_PIXELS = 46;
+constexpr int32_t BIG_PIXELS = 45;
+// One pixel thicker than drawn: the strokes then stay solid when the game
+// reduces the glyphs by 2x2 and 4x4 coverage to 24 and 12 pixels.
+constexpr int32_t BIG_EMBOLDEN = 64;
 
 // Copies a rendered glyph into a cell with its pen at (pen_x, baseline).
 void place(GlyphBitmap& cell, const RenderedGlyph& glyph, int32_t pen_x, int32_t baseline) {
@@ -118,6 +121,7 @@ std::vector<CodedGlyph> glyphs16(const FontSources& sources) {
 std::vector<CodedGlyph> glyphs48(const FontSources& sources) {
     FreeTypeFont font(sources.glyph48);
     font.set_pixel_size(BIG_PIXELS);
+    font.set_embolden(BIG_EMBOLDEN);
     // One baseline for every character: the face's em box, ascender over
     // descender, centred on the 48 rows.
     const int32_t ascender = font.ascender();

@@ -2,6 +2,7 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_OUTLINE_H
 
 #include <stdexcept>
 
@@ -11,6 +12,7 @@ struct FreeTypeFont::Impl {
     FT_Library library = nullptr;
     FT_Face face = nullptr;
     bool unicode = false;
+    FT_Pos embolden = 0;  // 26.6 pixels
 };
 
 FreeTypeFont::FreeTypeFont(const std::string& path) : impl_(std::make_unique<Impl>()) {
@@ -36,6 +38,8 @@ void FreeTypeFont::set_pixel_size(int32_t pixels) {
         throw std::runtime_error("the font has no " + std::to_string(pixels) + "-pixel size");
 }
 
+void FreeTypeFont::set_embolden(int32_t sixty_fourths) { impl_->embolden = sixty_fourths; }
+
 int32_t FreeTypeFont::ascender() const {
     return static_cast<int32_t>(impl_->face->size->metrics.ascender >> 6);
 }
@@ -50,6 +54,8 @@ RenderedGlyph FreeTypeFont::render(uint32_t code) const {
     const FT_UInt index = FT_Get_Char_Index(face, code);
     if (index == 0) return result;
     if (FT_Load_Glyph(face, index, FT_LOAD_TARGET_MONO) != 0) return result;
+    if (impl_->embolden != 0 && face->glyph->format == FT_GLYPH_FORMAT_OUTLINE)
+        FT_Outline_Embolden(&face->glyph->outline, impl_->embolden);
     if (face->glyph->format != FT_GLYPH_FORMAT_BITMAP &&
         FT_Render_Glyph(face->glyph, FT_RENDER_MODE_MONO) != 0)
         return result;

@@ -30,6 +30,9 @@ public:
 
     bool unicode() const;
     void set_pixel_size(int32_t pixels);
+    // Thickens every outline stroke by this many 64ths of a pixel (shared
+    // between both sides); bitmap glyphs are left as they are.
+    void set_embolden(int32_t sixty_fourths);
     // Ascender and descender at the current size, in pixels (descender
     // negative).
     int32_t ascender() const;
