@@ -1,0 +1,20 @@
+#pragma once
+// Colours the slime shade pictures the way the game's shade bank does, so the
+// contact sheet shows the 6 x 13 bank and the small sprites as played.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace art {
+
+constexpr int SHADE_PALETTE_COUNT = 13;
+
+// One coloured 128 x 128 pose: the 512 x 512 levels reduced 4 x 4 per pixel,
+// coloured with palette `colour`, then laid under the 128 x 128 companion.
+std::vector<uint32_t> colour_shade(const std::vector<uint8_t>& samples,
+                                   const std::vector<uint32_t>& companion, int colour);
+
+// The 64 x 64 half-size copy: the mean of each 2 x 2 block, all four channels.
+std::vector<uint32_t> half_size(const std::vector<uint32_t>& picture);
+
+}  // namespace art
