@@ -59,7 +59,7 @@ def second_layer(stance, outfit):
 WEAPONS = {
     0: ("farm hoe", "#a06a36", 170),
     1: ("battle axe", "#6e4420", 160),
-    2: ("ceremonial glaive", "#f0c850", 220),
+    2: ("ceremonial glaive", "#f0c850", 176),
     3: ("black mattock", "#2a2830", 170),
 }
 ANGLE = {"S": -90, "F": -60, "T": 200}  # direction of the shaft from the grip to the head

@@ -281,7 +281,8 @@ int main(int argc, char** argv) {
       auto& w = writers[group];
       if (!w) w = std::make_unique<PageWriter>(out_dir, group);
       for (const auto& p : previews_for(e, r)) w->add(p);
-      if ((e.archive == "bzl" && e.index >= 13 && e.index <= 24)) by_key[std::to_string(e.index)] = std::move(r);
+      if (e.archive == "bzl" && ((e.index >= 13 && e.index <= 24) || (e.index >= 149 && e.index <= 191)))
+        by_key[std::to_string(e.index)] = std::move(r);
     }
   }
   // The coloured bank: 6 poses x 13 palettes, then the 13 half-size sprites.
@@ -310,6 +311,39 @@ int main(int argc, char** argv) {
         s.pieces.push_back({std::shared_ptr<Surface>(to_surface(small.data(), 64, 64, 64).release()), 0, 0});
         bank.add(s);
       }
+    }
+  }
+  // The hero's poses as the battle stacks them: body, weapon, second outfit
+  // layer, then the pose pieces; one row per outfit, weapon = outfit.
+  PageWriter hero(out_dir, "bzl-hero-poses");
+  struct Set {
+    int body[3], second[3], weapon[4];
+  };
+  const Set S{{184, 187, 180}, {183, 183, 181}, {186, 182, 185, 188}};
+  const Set F{{163, 166, 159}, {162, 162, 160}, {165, 161, 164, 167}};
+  const Set T{{174, 177, 170}, {173, 173, 171}, {176, 172, 175, 178}};
+  struct Pose {
+    const char* name;
+    const Set* set;
+    std::vector<int> pieces;  // -1 front piece, -2 back piece
+  };
+  const Pose poses[] = {{"0 rest", &S, {191}},     {"1 swing", &F, {-1, 156}}, {"2 follow", &T, {190}},
+                        {"3 hit", &F, {-1, 169}},  {"5 face", &S, {189}},      {"6 victory", &F, {150, -2}},
+                        {"7 correct", &S, {153}},  {"9 dead", &S, {154}}};
+  const int front[3] = {157, 158, 155}, back[3] = {151, 152, 149};
+  for (int outfit = 0; outfit < 3; ++outfit) {
+    for (const auto& pose : poses) {
+      std::vector<int> layers = {pose.set->body[outfit], pose.set->weapon[outfit], pose.set->second[outfit]};
+      for (int k : pose.pieces) layers.push_back(k == -1 ? front[outfit] : k == -2 ? back[outfit] : k);
+      Preview p;
+      p.label = std::string("outfit ") + std::to_string(outfit) + " pose " + pose.name;
+      p.width = p.height = 400;
+      p.scale = 0.4;
+      for (int k : layers) {
+        auto it = by_key.find(std::to_string(k));
+        if (it != by_key.end() && it->second.width == 400) p.pieces.push_back({frame_surface(it->second, 0), 0, 0});
+      }
+      hero.add(p);
     }
   }
   return failures == 0 && errors.empty() ? 0 : 1;
