@@ -122,3 +122,60 @@ TEST_F(ArtEntries, EverySourceRendersToAFinishedPicture) {
 }
 
 }  // namespace
+
+#include "platform/archive.h"
+#include "platform/shade_stream.h"
+#include "platform/sprite_sheet_decoder.h"
+
+namespace {
+
+// The packed archive that the build wrote, read back through the game's own
+// decoders: every entry decodes as its loader asks, and holds exactly the
+// pixels (or shade samples) rendered from its source.
+TEST_F(ArtEntries, PackedGameArchiveDecodesToTheRenderedPictures) {
+  WadArchive wad;
+  const std::string path = std::string(QUELMOOR_RUN_DIR) + "/bzl.wad";
+  ASSERT_TRUE(wad.load(path.c_str())) << "the build writes " << path;
+  ASSERT_EQ(wad.count(), art::BZL_ENTRY_COUNT);
+  for (const auto& e : entries_) {
+    if (e.archive != "bzl") continue;
+    SCOPED_TRACE(e.origin);
+    const uint8_t* data = wad.unpack_entry(e.index);
+    ASSERT_NE(data, nullptr);
+    const uint32_t size = wad.current_size();
+    art::RenderedEntry r;
+    std::string error;
+    ASSERT_TRUE(art::render_entry(e, ART_ROOT, r, error)) << error;
+    if (e.klass == EntryClass::Shade) {
+      std::vector<ShadeCounts> counts(SHADE_PIXEL_COUNT);
+      ASSERT_TRUE(count_shade_samples(data, size, counts.data()));
+      // the counts of one pixel in the middle of the slime match the samples
+      for (uint32_t px : {64u * 128 + 64, 100u * 128 + 40, 0u}) {
+        ShadeCounts want{0, 0, 0, 0};
+        const uint32_t x = px % 128, y = px / 128;
+        for (uint32_t sy = 0; sy < 4; ++sy)
+          for (uint32_t sx = 0; sx < 4; ++sx) {
+            const uint8_t s = r.samples[size_t(y * 4 + sy) * 512 + x * 4 + sx];
+            ++(s == 0 ? want.empty : s == 1 ? want.light : s == 2 ? want.mid : want.dark);
+          }
+        EXPECT_EQ(counts[px].empty, want.empty);
+        EXPECT_EQ(counts[px].light, want.light);
+        EXPECT_EQ(counts[px].mid, want.mid);
+        EXPECT_EQ(counts[px].dark, want.dark);
+      }
+      continue;
+    }
+    SheetHeader header;
+    ASSERT_EQ(check_sheet_request(data, size, 0, e.frames, header), SheetResult::ok);
+    EXPECT_EQ(header.width, e.width);
+    EXPECT_EQ(header.height, e.height);
+    EXPECT_EQ(header.frames, e.frames);
+    std::vector<uint32_t> pixels(r.pixels.size());
+    std::vector<FramePixels> frames(e.frames);
+    for (uint32_t f = 0; f < e.frames; ++f) frames[f] = {pixels.data() + size_t(f) * e.width * e.height, e.width};
+    ASSERT_EQ(decode_sheet_frames(data, size, 0, e.frames, frames.data()), SheetResult::ok);
+    EXPECT_TRUE(pixels == r.pixels);
+  }
+}
+
+}  // namespace
