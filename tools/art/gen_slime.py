@@ -95,7 +95,13 @@ m.comment("shade poses: 0 extra and echo, 1 review, 2 plain (also small), 3 new 
 for pose in range(6):
     m.add("bzl", 19 + pose, "shade", 512, 512, 1, f"slime/pose_{pose}.svg")
 m.comment("costume overlays of the six shade sets")
+# each set's costume sits on the top of that set's pose
+PLACE = {"crown": (0, -6), "wizard": (0, 0), "helmet": (0, 4), "bow": (0, 0), "flower": (0, -26), "halo": (12, -6)}
 for k, kind in enumerate(["crown", "wizard", "helmet", "bow", "flower", "halo"]):
-    write(f"slime/costume_{kind}.svg", costume(kind))
+    dx, dy = PLACE[kind]
+    text = costume(kind)
+    head, rest = text.split("\n", 1)
+    body, tail = rest.rsplit("\n</svg>", 1)
+    write(f"slime/costume_{kind}.svg", head + "\n" + g(body, f"translate({dx},{dy})") + "\n</svg>" + tail)
     m.add("bzl", 137 + k, "mirrored", 128, 128, 1, f"slime/costume_{kind}.svg")
 m.save()

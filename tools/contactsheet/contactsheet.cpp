@@ -79,7 +79,7 @@ std::shared_ptr<Surface> frame_surface(const RenderedEntry& r, uint32_t frame, i
 double scale_for(uint32_t w, uint32_t h) {
   const uint32_t m = std::max(w, h);
   if (m <= 48) return 2;
-  if (m >= 500) return 0.5;
+  if (m >= 300) return 0.5;
   return 1;
 }
 
@@ -281,7 +281,7 @@ int main(int argc, char** argv) {
       auto& w = writers[group];
       if (!w) w = std::make_unique<PageWriter>(out_dir, group);
       for (const auto& p : previews_for(e, r)) w->add(p);
-      if (e.archive == "bzl" && ((e.index >= 13 && e.index <= 24) || (e.index >= 149 && e.index <= 191)))
+      if (e.archive == "bzl" && ((e.index >= 13 && e.index <= 24) || (e.index >= 137 && e.index <= 191)))
         by_key[std::to_string(e.index)] = std::move(r);
     }
   }
@@ -303,6 +303,16 @@ int main(int argc, char** argv) {
       p.scale = 0.75;
       p.pieces.push_back({std::shared_ptr<Surface>(to_surface(pic.data(), 128, 128, 128).release()), 0, 0});
       bank.add(p);
+      if (c == 4) {
+        // the set's costume over the pose, as the battle would lay it
+        auto costume = by_key.find(std::to_string(137 + pose));
+        if (costume != by_key.end() && costume->second.width == 128) {
+          Preview cp = p;
+          cp.label = "pose " + std::to_string(pose) + " + costume";
+          cp.pieces.push_back({frame_surface(costume->second, 0), 0, 0});
+          bank.add(cp);
+        }
+      }
       if (pose == 2) {
         const auto small = art::half_size(pic);
         Preview s;

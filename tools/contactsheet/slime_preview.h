@@ -1,6 +1,6 @@
 #pragma once
-// Colours the slime shade pictures the way the game's shade bank does, so the
-// contact sheet shows the 6 x 13 bank and the small sprites as played.
+// The slime bank for the contact sheet: the 6 x 13 coloured poses and the
+// small sprites, as the game builds them.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
