@@ -48,7 +48,7 @@ def lettering(word, x, y, scale):
             f'<g stroke="{OUT}" stroke-width="{sw + 9}">{group}</g>'
             f'<g stroke="#7a4a10" stroke-width="{sw + 4}">{group}</g>'
             f'<g stroke="url(#letter)" stroke-width="{sw}">{group}</g>'
-            f'<g stroke="#fffbe0" stroke-width="3" stroke-opacity="0.8" transform="translate(-2,-3)">{group}</g>'
+            f'<g stroke="#fffbe0" stroke-width="3" stroke-opacity="0.55" transform="translate(-2,-3)">{group}</g>'
             f'</g>'), cx - 10 * scale - x
 
 
@@ -59,7 +59,8 @@ def title():
             lingrad("far", 0, 250, 0, 430, [(0, "#8a7cb8"), (1, "#c89ab0")]) +
             lingrad("mid", 0, 280, 0, 460, [(0, "#4c4c88"), (1, "#6a5c90")]) +
             lingrad("near", 0, 330, 0, 600, [(0, "#2c5a48"), (1, "#16302c")]) +
-            lingrad("letter", 0, 60, 0, 170, [(0, "#fff6c0"), (0.45, "#f8d060"), (0.55, "#e0a030"), (1, "#a86818")]) +
+            lingrad("letter", 0, -44, 0, 62, [(0, "#fff8d0"), (0.3, "#ffd860"), (0.62, "#f0a830"), (1, "#b86818")]) +
+            '<filter id="soft" x="-20%" y="-50%" width="140%" height="200%"><feGaussianBlur stdDeviation="18"/></filter>' +
             radgrad("sun", 560, 392, 150, [(0, "#fff8e0"), (0.18, "#ffe8a8"), (0.4, "#ffc878"), (1, "#ffc87800")]) +
             lingrad("band", 0, 0, 0, 1, [(0, "#000000"), (1, "#000000")]))
     p = [rect(0, 0, 800, 600, "url(#sky)")]
@@ -123,7 +124,7 @@ def title():
     x0 = (800 - width) / 2
     word, _ = lettering("Quelmoor", x0, 118, scale)
     # a dark band behind the name keeps it readable over the sky
-    p.append(ellipse(400, 128, 340, 80, "#0c1030", extra='opacity="0.35"'))
+    p.append(ellipse(400, 128, 330, 70, "#0c1030", extra='opacity="0.5" filter="url(#soft)"'))
     p.append(word)
     # small sparkles around the name
     for sx, sy, r in [(x0 - 24, 70, 9), (x0 + width + 20, 60, 7), (560, 40, 6), (250, 205, 5)]:
