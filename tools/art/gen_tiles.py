@@ -3,6 +3,7 @@
 Every tile of one kind tiles seamlessly with itself: scattered detail is drawn
 wrapped around the edges.
 """
+import math
 from svgkit import *
 
 OUT = "#1c1420"
@@ -508,10 +509,272 @@ tile(303, None, "lamp_post", "street lamp on cobbles", cobbles() + rect(18, 12, 
      rect(14, 2, 12, 11, "#2a2830") + rect(16, 4, 8, 7, "#ffe070"))
 
 
+
+# The pictures follow the meaning of each palette position that the world's
+# maps use (data/maps/palette.txt); the drawings above are reused by name.
+DRAWN = {name: body for _, _, name, _, body in TILES}
+TILES.clear()
+
+
+def bushes():
+    p = [G]
+    for x, y in [(8, 12), (28, 8), (18, 28), (34, 30), (4, 34)]:
+        p.append(circle(x, y, 5.5, "#3a9a3e", OUT, 0.8) + circle(x - 1.5, y - 1.5, 2, "#7acc5a"))
+    p.append(path("M24,20 V14 M24,16 l-3,-3 M24,15 l3,-3", stroke="#6e4420", sw=1.2))
+    return "".join(p)
+
+
+def river():
+    return fill("#3474cc") + scatter(16, 8, lambda r, x, y: path(f"M{f(x - 5)},{f(y)} h10", stroke="#8ac0f8", sw=1.2), 3) + \
+        scatter(17, 5, lambda r, x, y: path(f"M{f(x - 3)},{f(y)} h6", stroke="#245aa8", sw=1), 3)
+
+
+def stone_rim_water(base, hi, lo, seed):
+    return water(seed, base, hi, lo) + rect(0, 0, T, 3, "#9896a2") + rect(0, 37, T, 3, "#9896a2") + \
+        rect(0, 3, T, 1, "#5c5a68") + rect(0, 36, T, 1, "#5c5a68")
+
+
+def mine_entrance():
+    return rock_wall(31) + rect(6, 8, 28, 32, "#0c0808") + rect(4, 6, 5, 34, "#8a5428", stroke=OUT, sw=1) + \
+        rect(31, 6, 5, 34, "#8a5428", stroke=OUT, sw=1) + rect(2, 4, 36, 6, "#a06a36", stroke=OUT, sw=1) + \
+        path("M10,40 L14,24 M30,40 L26,24", stroke="#5c5a68", sw=1.5) + path("M12,30 H28 M13,36 H27", stroke="#6e4420", sw=1.5)
+
+
+def machine_hatch():
+    return fill("#4a5060") + rect(6, 6, 28, 28, "#2a2e3a", rx=3, stroke="#8a94aa", sw=1.5) + \
+        rect(9, 9, 22, 22, "#0a0c12", rx=2) + "".join(rect(11, y, 18, 1.5, "#3a4050") for y in (13, 18, 23, 28)) + \
+        "".join(circle(x, y, 1.2, "#8a94aa") for x, y in [(3, 3), (37, 3), (3, 37), (37, 37)]) + rect(16, 2, 8, 3, "#f0c850")
+
+
+def hut_door():
+    return DRAWN["thatch"] + rect(0, 18, T, 22, "#b08a3c") + door(12, 14, 16, 26, "#a06a36", "#5c3414", "#f0c850", False) + \
+        path("M0,18 H40", stroke="#7c5c20", sw=2)
+
+
+def tilled():
+    p = [fill("#6e4e2c")]
+    for y in range(0, 40, 10):
+        p.append(rect(0, y + 1, T, 5, "#8a6438", rx=2) + rect(0, y + 2, T, 1.2, "#a47a4a") + rect(0, y + 7, T, 1.5, "#4a3418"))
+        for x in range(4 + (y // 10) * 5 % 10, 40, 10):
+            p.append(path(f"M{x},{y + 4} l-2,-3 M{x},{y + 4} l2,-3", stroke="#6ab84a", sw=1.2))
+    return "".join(p)
+
+
+def metal_plates():
+    p = [fill("#5a6270")]
+    for x, y in [(0, 0), (20, 0), (0, 20), (20, 20)]:
+        p.append(rect(x + 0.5, y + 0.5, 19, 19, "#7a8494", stroke="#3a404c", sw=1))
+        p.append(path(f"M{x + 3},{y + 6} l4,-3 M{x + 8},{y + 6} l4,-3 M{x + 3},{y + 11} l4,-3", stroke="#98a2b2", sw=1))
+        p += [circle(x + 2.5, y + 2.5, 0.9, "#c8d0dc"), circle(x + 17.5, y + 17.5, 0.9, "#c8d0dc")]
+    return "".join(p)
+
+
+def dense_forest():
+    p = [fill("#143a18")]
+    for cx, cy in [(0, 2), (14, 0), (28, 2), (40, 0), (6, 14), (22, 12), (36, 14), (0, 26), (14, 24), (28, 26),
+                   (40, 24), (6, 38), (22, 36), (36, 38)]:
+        p.append(tree(cx, cy, 9, "#1e6a2a", "#3a8a3a", "#0e3a16"))
+    return "".join(p)
+
+
+def cell_door_open():
+    return DRAWN["flagstones"] + rect(0, 0, 6, 40, "#3a3840") + rect(34, 0, 6, 40, "#3a3840") + \
+        path("M6,2 L16,6 V36 L6,40 Z", fill="#5a5864", stroke=OUT, sw=1) + \
+        "".join(path(f"M{x},{3 + (x - 6) * 0.4} V{39 - (x - 6) * 0.4}", stroke="#9a98a4", sw=1) for x in (9, 12, 15))
+
+
+def ladder():
+    return DRAWN["cave_floor"] + rect(11, 0, 3, 40, "#8a5428", stroke=OUT, sw=0.8) + rect(26, 0, 3, 40, "#8a5428", stroke=OUT, sw=0.8) + \
+        "".join(rect(13, y, 14, 2.5, "#b07840", stroke=OUT, sw=0.6) for y in (4, 14, 24, 34))
+
+
+def dark_passage():
+    return rock_wall(60) + path("M6,40 V14 Q6,4 20,4 Q34,4 34,14 V40 Z", fill="#000000") + \
+        path("M6,40 V14 Q6,4 20,4 Q34,4 34,14 V40", stroke="#463a38", sw=2)
+
+
+def gears():
+    p = [fill("#3a4050")]
+    for cx, cy, r, c in [(13, 14, 10, "#a88a4a"), (29, 27, 9, "#8a94aa")]:
+        for k in range(8):
+            a = k * math.pi / 4
+            p.append(rect(cx + (r + 1) * math.cos(a) - 2.2, cy + (r + 1) * math.sin(a) - 2.2, 4.4, 4.4, c, stroke=OUT, sw=0.6))
+        p.append(circle(cx, cy, r, c, OUT, 1) + circle(cx, cy, r * 0.35, "#2a2e3a", OUT, 0.8))
+    return "".join(p)
+
+
+def pipes():
+    p = [fill("#3a4050")]
+    for y in (6, 24):
+        p.append(rect(0, y, T, 10, "#8a94aa", stroke=OUT, sw=1) + rect(0, y + 2, T, 2, "#c8d0dc"))
+    p.append(rect(14, 0, 10, 40, "#a88a4a", stroke=OUT, sw=1) + rect(16, 0, 2, 40, "#e0c080"))
+    p += [rect(12, 4, 14, 4, "#7a6a3a", stroke=OUT, sw=0.8), rect(12, 32, 14, 4, "#7a6a3a", stroke=OUT, sw=0.8)]
+    return "".join(p)
+
+
+def stalagmites():
+    p = [DRAWN["cave_floor"]]
+    for x, h, w in [(9, 26, 6), (22, 18, 5), (31, 30, 6), (16, 12, 4)]:
+        p.append(poly([(x - w, 38), (x, 38 - h), (x + w, 38)], "#8a7a6c", OUT, 1) + poly([(x - w + 2, 37), (x, 40 - h), (x, 37)], "#b0a090"))
+    return "".join(p)
+
+
+def interior_wall():
+    return planks("#9a6a3a", "#5c3414", "#b07840") + rect(0, 0, T, 22, "#e8dcc4") + rect(0, 20, T, 3, "#6e4420") + \
+        rect(0, 0, T, 2, "#c8b898") + "".join(rect(x, 4, 1, 14, "#d8ccb0") for x in (10, 30))
+
+
+def mine_wall():
+    return DRAWN["rock"] + rect(4, 0, 6, 40, "#8a5428", stroke=OUT, sw=1) + rect(30, 0, 6, 40, "#8a5428", stroke=OUT, sw=1) + \
+        rect(0, 4, T, 6, "#a06a36", stroke=OUT, sw=1) + path("M10,10 L16,16 M30,10 L24,16", stroke="#6e4420", sw=2.5)
+
+
+def ruined_wall():
+    return DRAWN["earth"] + path("M0,40 V12 L6,8 L12,14 L18,6 L24,12 L30,4 L40,10 V40 Z", fill="#9a927e", stroke=OUT, sw=1) + \
+        "".join(path(f"M0,{y} H40", stroke="#6e6650", sw=1) for y in (20, 30)) + \
+        "".join(path(f"M{x},{y} v10", stroke="#6e6650", sw=1) for x, y in [(10, 20), (26, 20), (18, 30), (34, 30)]) + \
+        ellipse(30, 36, 5, 2, "#5a8a3a")
+
+
+def broken_pillar():
+    return DRAWN["ruin_floor"] + rect(12, 14, 16, 24, "#c4c2ca", stroke=OUT, sw=1) + \
+        path("M12,14 L16,10 L20,13 L24,8 L28,14 Z", fill="#c4c2ca", stroke=OUT, sw=1) + rect(15, 14, 3, 24, "#e4e2ea") + \
+        boulder(33, 33, 4, "#c4c2ca", "#e4e2ea", "#9896a2") + boulder(6, 34, 3.5, "#c4c2ca", "#e4e2ea", "#9896a2")
+
+
+def altar():
+    return DRAWN["gold_floor"] + rect(5, 14, 30, 22, "#e8e0d0", stroke=OUT, sw=1) + rect(3, 10, 34, 6, "#f4f0e8", stroke=OUT, sw=1) + \
+        rect(5, 20, 30, 4, "#b02838") + rect(17, 2, 6, 9, "#f0c850", stroke=OUT, sw=0.8) + circle(20, 5, 1.5, "#fff8d0")
+
+
+def haystack():
+    return G + path("M4,36 Q4,10 20,6 Q36,10 36,36 Z", fill="#e0c060", stroke=OUT, sw=1) + \
+        "".join(path(f"M{x},{34} Q{x + 2},{20} {x + 4},{10}", stroke="#b08a3c", sw=1) for x in (10, 16, 22, 28)) + \
+        path("M8,30 Q20,26 32,30", stroke="#8a6a2a", sw=1.5)
+
+
+def anvil():
+    return planks() + rect(2, 4, 18, 32, "#6e4420", stroke=OUT, sw=1) + rect(4, 6, 14, 4, "#a4a2aa") + \
+        path("M22,20 H38 Q36,26 30,26 V32 H34 V36 H24 V32 H27 V26 Q22,24 22,20 Z", fill="#4a4854", stroke=OUT, sw=1) + \
+        path("M23,21 H36", stroke="#8a8896", sw=1.2) + path("M6,14 L14,28", stroke="#a4a2aa", sw=2.5) + rect(4, 12, 6, 4, "#5c5a68")
+
+
+def ore_mountain():
+    return DRAWN["mountain"] + "".join(circle(x, y, 1.6, c, OUT, 0.5) for x, y, c in
+                                       [(14, 26, "#f0c850"), (24, 18, "#8ae8f0"), (20, 32, "#f0c850"), (28, 30, "#c8c8d0")])
+
+
+def interior_rug():
+    return DRAWN["rug"]
+
+
+P = [
+    # position, entry, name, what it shows, picture
+    (0, 259, "grass", "grass: town, farm and meadow ground", DRAWN["grass"]),
+    (1, 245, "woods", "woods: trees over grass, walkable", DRAWN["woods"]),
+    (2, 285, "hill", "hill: grassy rise, slow to climb", DRAWN["hill"]),
+    (3, 266, "mountain", "mountain: rocky peak", DRAWN["mountain"]),
+    (4, 271, "earth", "bare earth, ruin paving", DRAWN["earth"]),
+    (5, 251, "sand", "sand: beach and dunes", DRAWN["sand"]),
+    (6, 235, "path", "dirt path", DRAWN["path"]),
+    (7, 265, "street", "cobblestone street", DRAWN["street"]),
+    (8, 305, "planks", "wooden floor", DRAWN["planks"]),
+    (9, 283, "sea", "open sea", DRAWN["sea"]),
+    (10, 253, "flagstones", "stone floor (castle, temple)", DRAWN["flagstones"]),
+    (11, 238, "bushes", "light woods: bushes and saplings, walkable", bushes()),
+    (12, 241, "bridge", "wooden bridge", DRAWN["bridge"]),
+    (13, 230, "carpet", "red carpet", DRAWN["carpet"]),
+    (14, 268, "ore_mountain", "rock face with ore seams (mine mountain)", ore_mountain()),
+    (15, 272, "shallows", "shallow water near the shore", DRAWN["shallows"]),
+    (16, 239, "river", "river", river()),
+    (17, 281, "pond", "pond, lake", water(17, "#2e6ac8", "#88bcf4", "#2456a8")),
+    (18, 242, "moat", "castle moat", stone_rim_water("#2c5494", "#6a90c8", "#1e3c70", 18)),
+    (19, 300, "cave_pool", "underground water", DRAWN["cave_pool"]),
+    (20, 249, "marsh", "swamp water", DRAWN["marsh"]),
+    (21, 276, "coolant", "coolant channel (machine water)", stone_rim_water("#1e9a9a", "#8af0e8", "#106a6a", 21).replace("#9896a2", "#8a94aa")),
+    (22, 248, "basin", "fountain basin", water(22, "#4a9ae8", "#c8e8ff", "#3a7ac8") +
+     scatter(23, 3, lambda r, x, y: ellipse(x, y, 4, 2, "none", "#e8f4ff", 0.8), 6)),
+    (23, 254, "house_door", "wooden house door", DRAWN["house_door"]),
+    (24, 269, "castle_gate", "castle gate", DRAWN["castle_gate"]),
+    (25, 234, "cave_mouth", "cave mouth", DRAWN["cave_mouth"]),
+    (26, 290, "stairs_down", "stairs down", DRAWN["stairs_down"]),
+    (28, 237, "stairs_up", "stairs up", DRAWN["stairs_up"]),
+    (30, 244, "archway", "archway, town gate", DRAWN["archway"]),
+    (31, 301, "mine_entrance", "mine entrance with timber frame", mine_entrance()),
+    (33, 220, "hatch", "trapdoor, hatch in the floor", DRAWN["hatch"]),
+    (34, 261, "temple_door", "temple door", DRAWN["temple_door"]),
+    (35, 304, "machine_hatch", "machine hatch", machine_hatch()),
+    (36, 263, "ruin_arch", "ruin doorway", DRAWN["ruin_arch"]),
+    (37, 307, "hut_door", "hut door", hut_door()),
+    (38, 297, "cave_floor", "cave floor", DRAWN["cave_floor"]),
+    (39, 240, "counter", "wooden counter", DRAWN["counter"]),
+    (40, 256, "meadow", "grass with flowers", DRAWN["meadow"]),
+    (41, 209, "tilled", "tilled field", tilled()),
+    (42, 262, "deck_plates", "metal deck plates", metal_plates()),
+    (43, 236, "inn_door", "inn door with a sign", DRAWN["inn_door"]),
+    (44, 306, "shop_door", "shop door with a sign", DRAWN["shop_door"]),
+    (45, 252, "void", "dark floor around indoor rooms", DRAWN["void"]),
+    (46, 226, "rock", "stone block wall, rock wall (also the village wall blocks)", DRAWN["rock"]),
+    (47, 247, "temple_wall", "temple wall", DRAWN["temple_wall"]),
+    (48, 298, "house_wall", "house wall (timber and plaster)", DRAWN["house_wall"]),
+    (49, 243, "roof_red", "red tiled roof", DRAWN["roof_red"]),
+    (50, 233, "battlement", "castle wall with battlements", DRAWN["battlement"]),
+    (51, 279, "tree", "single tree", DRAWN["tree"]),
+    (52, 223, "dense_forest", "dense forest, impassable", dense_forest()),
+    (53, 246, "cell_door_open", "cell door standing open", cell_door_open()),
+    (54, 291, "cliff", "cliff", DRAWN["cliff"]),
+    (55, 257, "fence", "wooden fence", DRAWN["fence"]),
+    (56, 264, "cave_wall", "cave wall", rock_wall(56, "#54463e", "#74645a", "#2e2420")),
+    (57, 282, "ladder", "ladder", ladder()),
+    (58, 302, "boulder", "boulder", DRAWN["boulder"]),
+    (59, 216, "bookshelf", "bookshelf", DRAWN["bookshelf"]),
+    (60, 227, "dark_passage", "dark passage opening", dark_passage()),
+    (61, 280, "table", "table", DRAWN["table"]),
+    (62, 284, "barrels", "crates and barrels", DRAWN["barrels"]),
+    (63, 267, "pillar", "stone pillar", DRAWN["pillar"]),
+    (64, 270, "bar", "stone counter, bar", DRAWN["bar"]),
+    (65, 208, "gears", "machinery, gears", gears()),
+    (66, 299, "pipes", "pipes", pipes()),
+    (67, 260, "bed", "bed (walk onto it to sleep)", DRAWN["bed"]),
+    (68, 232, "machine_wall", "dark rock, machine casing", DRAWN["machine_wall"]),
+    (69, 217, "rug", "rug", interior_rug()),
+    (70, 214, "hedge", "hedge", DRAWN["hedge"]),
+    (71, 293, "stalagmites", "stalagmites, rubble", stalagmites()),
+    (72, 215, "thatch", "thatched roof", DRAWN["thatch"]),
+    (73, 228, "interior_wall", "interior wall", interior_wall()),
+    (76, 258, "mine_wall", "mine wall with timber braces", mine_wall()),
+    (77, 288, "console", "control panel with lights", DRAWN["console"]),
+    (78, 278, "ruined_wall", "ruined wall", ruined_wall()),
+    (79, 294, "broken_pillar", "broken pillar, rubble heap", broken_pillar()),
+    (81, 292, "altar", "altar", altar()),
+    (82, 222, "cell_bars", "iron bars", DRAWN["cell_bars"]),
+    (85, 211, "crops", "crops", DRAWN["crops"]),
+    (86, 219, "haystack", "haystack", haystack()),
+    (87, 295, "anvil", "workbench and anvil", anvil()),
+    (89, 210, "palm", "palm tree", DRAWN["palm"]),
+]
+SPARE = [  # entries not in the palette: finished tiles of the same set
+    (212, "snow"), (213, "ice"), (218, "lava"), (221, "autumn_woods"), (224, "snowy_pines"), (225, "dungeon_floor"),
+    (229, "shop_floor"), (231, "throne"), (250, "well"), (255, "crystal_wall"), (273, "torch_wall"), (274, "banner_wall"),
+    (275, "stove"), (277, "house_window"), (286, "hearth"), (287, "brick_wall"), (289, "pinewood"), (296, "warp_pad"),
+    (303, "graves"),
+]
+DESC = {"snow": "snow field", "ice": "frozen water", "lava": "lava", "autumn_woods": "woods in autumn",
+        "snowy_pines": "pines in snow", "dungeon_floor": "dark dungeon flagstones", "shop_floor": "chequered floor",
+        "throne": "the king's throne", "well": "stone well", "crystal_wall": "cave wall with glowing crystals",
+        "torch_wall": "stone wall with a torch", "banner_wall": "castle wall with a banner", "stove": "kitchen stove",
+        "house_window": "house wall with a window", "hearth": "stone fireplace", "brick_wall": "red brick wall",
+        "pinewood": "pine woods", "warp_pad": "metal floor plate of a warp machine", "graves": "gravestones on grass"}
+for pos, entry, name, desc, body in P:
+    TILES.append((entry, pos, name, desc, body))
+for entry, name in SPARE:
+    TILES.append((entry, None, name, DESC[name], DRAWN[name]))
+assert len(TILES) == 100 and len({t[0] for t in TILES}) == 100
+
 def write_all():
     m = Manifest("tiles/tiles.manifest", "Map tiles of bzl.wad, 40 x 40, opaque (see README.md for what each shows)")
     rows = ["# Map tiles", "", "Entries 208-307 of bzl.wad. Palette position = the position in the world's tile "
-            "palette that shows this picture; flags are the palette's.", "",
+            "palette that shows this picture (its meaning as data/maps/palette.txt gives it); flags are the palette's.", "",
             "| entry | palette position | source | shows |", "|---|---|---|---|"]
     for entry, pos, name, desc, body in sorted(TILES):
         src = f"tiles/{name}.svg"
