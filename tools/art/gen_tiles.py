@@ -664,6 +664,15 @@ def ore_mountain():
                                        [(14, 26, "#f0c850"), (24, 18, "#8ae8f0"), (20, 32, "#f0c850"), (28, 30, "#c8c8d0")])
 
 
+def open_woods():
+    # trees with grass between them, so the woods read as walkable beside the
+    # dense forest; the corner trees are shared with the neighbouring tiles
+    p = [grass(45, "#4e9a36")]
+    for cx, cy in [(0, -2), (40, -2), (20, 18), (0, 38), (40, 38)]:
+        p.append(tree(cx, cy, 10, "#2f8a36", "#56b64a", "#1c5a26"))
+    return "".join(p)
+
+
 def interior_rug():
     return DRAWN["rug"]
 
@@ -671,7 +680,7 @@ def interior_rug():
 P = [
     # position, entry, name, what it shows, picture
     (0, 259, "grass", "grass: town, farm and meadow ground", DRAWN["grass"]),
-    (1, 245, "woods", "woods: trees over grass, walkable", DRAWN["woods"]),
+    (1, 245, "woods", "woods: trees over grass, walkable", open_woods()),
     (2, 285, "hill", "hill: grassy rise, slow to climb", DRAWN["hill"]),
     (3, 266, "mountain", "mountain: rocky peak", DRAWN["mountain"]),
     (4, 271, "earth", "bare earth, ruin paving", DRAWN["earth"]),
