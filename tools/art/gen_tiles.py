@@ -529,9 +529,9 @@ def river():
         scatter(17, 5, lambda r, x, y: path(f"M{f(x - 3)},{f(y)} h6", stroke="#245aa8", sw=1), 3)
 
 
-def stone_rim_water(base, hi, lo, seed):
-    return water(seed, base, hi, lo) + rect(0, 0, T, 3, "#9896a2") + rect(0, 37, T, 3, "#9896a2") + \
-        rect(0, 3, T, 1, "#5c5a68") + rect(0, 36, T, 1, "#5c5a68")
+def still_water(base, hi, lo, seed, glint):
+    # no edges drawn: these waters run in any direction through walls
+    return water(seed, base, hi, lo) + scatter(seed + 1, 4, lambda r, x, y: circle(x, y, 0.9, glint), 3)
 
 
 def mine_entrance():
@@ -697,10 +697,10 @@ P = [
     (15, 272, "shallows", "shallow water near the shore", DRAWN["shallows"]),
     (16, 239, "river", "river", river()),
     (17, 281, "pond", "pond, lake", water(17, "#2e6ac8", "#88bcf4", "#2456a8")),
-    (18, 242, "moat", "castle moat", stone_rim_water("#2c5494", "#6a90c8", "#1e3c70", 18)),
+    (18, 242, "moat", "castle moat", still_water("#2c5494", "#6a90c8", "#1e3c70", 18, "#a8c8f0")),
     (19, 300, "cave_pool", "underground water", DRAWN["cave_pool"]),
     (20, 249, "marsh", "swamp water", DRAWN["marsh"]),
-    (21, 276, "coolant", "coolant channel (machine water)", stone_rim_water("#1e9a9a", "#8af0e8", "#106a6a", 21).replace("#9896a2", "#8a94aa")),
+    (21, 276, "coolant", "coolant channel (machine water)", still_water("#1e9a9a", "#8af0e8", "#106a6a", 21, "#e0fff8")),
     (22, 248, "basin", "fountain basin", water(22, "#4a9ae8", "#c8e8ff", "#3a7ac8") +
      scatter(23, 3, lambda r, x, y: ellipse(x, y, 4, 2, "none", "#e8f4ff", 0.8), 6)),
     (23, 254, "house_door", "wooden house door", DRAWN["house_door"]),
