@@ -403,7 +403,7 @@ tile(226, 46, "rock", "solid rock (cave walls, the village wall blocks)", rock_w
 tile(247, 47, "temple_wall", "carved temple wall", bricks("#c8b890", "#8a7a58", "#e8d8b0", "#a89870", 20, 40) +
      rect(0, 18, T, 4, "#f0c850") + "".join(circle(x, 20, 1.5, "#b02838") for x in (5, 15, 25, 35)))
 tile(298, 48, "castle_wall", "grey castle wall", bricks())
-tile(243, 49, "battlement", "castle wall top with battlements", fill("#9ad0f0") +
+tile(243, 49, "battlement", "castle wall top with battlements", fill("#6c6a76") + rect(0, 0, T, 4, "#5c5a68") +
      "".join(rect(x, 4, 10, 10, "#9896a2", stroke="#5c5a68", sw=1) for x in (0, 20)) +
      rect(0, 14, T, 26, "#5c5a68") + "".join(rect(x + 0.5, y + 0.5, 19, 9, "#9896a2") for y in (14, 24) for x in ((0, 20) if y == 14 else (-10, 10, 30))) +
      rect(0, 34, T, 6, "#9896a2") + rect(0, 34, T, 1, "#5c5a68"))
