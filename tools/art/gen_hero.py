@@ -103,9 +103,9 @@ def head_at(pos, face="normal", tilt=0):
              "down": path(f"M{x - 15},{y + 19} h8", stroke=O, sw=2.5),
              "x": path(f"M{x - 17},{y + 20} q6,-5 12,0", stroke=O, sw=2.5),
              "glad": path(f"M{x - 20},{y + 15} q8,10 16,0 Z", fill="#8a2020", stroke=O, sw=2.5)}[face]
-    h = (circle(x, y, 34, SKIN, O, SW) + path(f"M{x - 34},{y - 4} Q{x - 36},{y - 40} {x},{y - 40} Q{x + 40},{y - 40} {x + 36},{y + 10} "
+    h = (circle(x + 31, y + 6, 8, SKIN, O, 3) + circle(x, y, 34, SKIN, O, SW) + path(f"M{x - 34},{y - 4} Q{x - 36},{y - 40} {x},{y - 40} Q{x + 40},{y - 40} {x + 36},{y + 10} "
                                                f"Q{x + 30},{y - 20} {x + 4},{y - 22} Q{x - 20},{y - 24} {x - 34},{y - 4} Z", fill=HAIR, stroke=O, sw=3) +
-         circle(x + 16, y + 6, 8, SKIN, O, 3) + eyes + mouth + circle(x - 26, y + 12, 5, "#f08080", extra='opacity="0.5"'))
+         eyes + mouth + circle(x - 26, y + 12, 5, "#f08080", extra='opacity="0.5"'))
     return g(h, f"rotate({tilt} {x} {y})") if tilt else h
 
 
