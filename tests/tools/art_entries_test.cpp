@@ -86,8 +86,12 @@ TEST_F(ArtEntries, ClassSizeAndFramesMatchTheLoaders) {
     SCOPED_TRACE(e.origin + " (" + e.archive + " " + std::to_string(e.index) + ")");
     EXPECT_EQ(e.klass, x.klass) << art::entry_class_name(e.klass);
     EXPECT_EQ(e.frames, x.frames);
-    if (x.width) EXPECT_EQ(e.width, *x.width);
-    if (x.height) EXPECT_EQ(e.height, *x.height);
+    if (x.width) {
+      EXPECT_EQ(e.width, *x.width);
+    }
+    if (x.height) {
+      EXPECT_EQ(e.height, *x.height);
+    }
     EXPECT_GE(e.width, x.min_width);
   }
 }
@@ -129,16 +133,17 @@ TEST_F(ArtEntries, EverySourceRendersToAFinishedPicture) {
 
 namespace {
 
-// The packed archive that the build wrote, read back through the game's own
-// decoders: every entry decodes as its loader asks, and holds exactly the
-// pixels (or shade samples) rendered from its source.
-TEST_F(ArtEntries, PackedGameArchiveDecodesToTheRenderedPictures) {
+// A packed archive that the build wrote, read back through the game's own
+// decoders: every picture entry decodes as its loader asks, and holds exactly
+// the pixels (or shade samples) rendered from its source.
+void check_packed_archive(const std::vector<ArtEntry>& entries, const std::string& archive,
+                          uint32_t count) {
   WadArchive wad;
-  const std::string path = std::string(QUELMOOR_RUN_DIR) + "/bzl.wad";
+  const std::string path = std::string(QUELMOOR_RUN_DIR) + "/" + archive + ".wad";
   ASSERT_TRUE(wad.load(path.c_str())) << "the build writes " << path;
-  ASSERT_EQ(wad.count(), art::BZL_ENTRY_COUNT);
-  for (const auto& e : entries_) {
-    if (e.archive != "bzl") continue;
+  ASSERT_EQ(wad.count(), count);
+  for (const auto& e : entries) {
+    if (e.archive != archive) continue;
     SCOPED_TRACE(e.origin);
     const uint8_t* data = wad.unpack_entry(e.index);
     ASSERT_NE(data, nullptr);
@@ -149,8 +154,7 @@ TEST_F(ArtEntries, PackedGameArchiveDecodesToTheRenderedPictures) {
     if (e.klass == EntryClass::Shade) {
       std::vector<ShadeCounts> counts(SHADE_PIXEL_COUNT);
       ASSERT_TRUE(count_shade_samples(data, size, counts.data()));
-      // the counts of one pixel in the middle of the slime match the samples
-      for (uint32_t px : {64u * 128 + 64, 100u * 128 + 40, 0u}) {
+      for (uint32_t px = 0; px < SHADE_PIXEL_COUNT; ++px) {
         ShadeCounts want{0, 0, 0, 0};
         const uint32_t x = px % 128, y = px / 128;
         for (uint32_t sy = 0; sy < 4; ++sy)
@@ -158,10 +162,9 @@ TEST_F(ArtEntries, PackedGameArchiveDecodesToTheRenderedPictures) {
             const uint8_t s = r.samples[size_t(y * 4 + sy) * 512 + x * 4 + sx];
             ++(s == 0 ? want.empty : s == 1 ? want.light : s == 2 ? want.mid : want.dark);
           }
-        EXPECT_EQ(counts[px].empty, want.empty);
-        EXPECT_EQ(counts[px].light, want.light);
-        EXPECT_EQ(counts[px].mid, want.mid);
-        EXPECT_EQ(counts[px].dark, want.dark);
+        ASSERT_TRUE(counts[px].empty == want.empty && counts[px].light == want.light &&
+                    counts[px].mid == want.mid && counts[px].dark == want.dark)
+            << "pixel " << x << ", " << y;
       }
       continue;
     }
@@ -176,6 +179,18 @@ TEST_F(ArtEntries, PackedGameArchiveDecodesToTheRenderedPictures) {
     ASSERT_EQ(decode_sheet_frames(data, size, 0, e.frames, frames.data()), SheetResult::ok);
     EXPECT_TRUE(pixels == r.pixels);
   }
+}
+
+TEST_F(ArtEntries, PackedGameArchiveDecodesToTheRenderedPictures) {
+  check_packed_archive(entries_, "bzl", art::BZL_ENTRY_COUNT);
+}
+
+TEST_F(ArtEntries, PackedInterfaceArchiveDecodesToTheRenderedPictures) {
+#ifdef QUELMOOR_BUILDS_MVH
+  check_packed_archive(entries_, "mvh", art::MVH_ENTRY_COUNT);
+#else
+  GTEST_SKIP() << "mvh.wad is written once the font builder is part of the build";
+#endif
 }
 
 }  // namespace
