@@ -152,10 +152,11 @@ def swoop():
         x = -10
         while x < 880:
             r = rng.uniform(18, 34)
-            p.append(circle(x, edge + sign * rng.uniform(0, 10), r, "#7a7cd0"))
-            p.append(circle(x - r * 0.3, edge + sign * rng.uniform(0, 10) - sign * 4, r * 0.5, "#a8aaf0"))
-            x += r * 1.4
-    p.append(rect(0, 340, 864, 120, "url(#core)"))
+            p.append(circle(x, edge + sign * rng.uniform(0, 10), r, "#7274c8"))
+            x += r * 1.1
+    p.append(path("M0,340 " + " ".join(f"Q{x + 27},{334 + (x // 54) % 3 * 4} {x + 54},340" for x in range(0, 864, 54)) +
+                  " V460 " + " ".join(f"Q{x - 27},{466 - (x // 54) % 3 * 4} {x - 54},460" for x in range(864, 0, -54)) + " Z",
+                  fill="url(#core)"))
     # speed streaks and sparks across the band
     for k in range(14):
         y = rng.uniform(346, 454)
