@@ -59,7 +59,7 @@ S["rock"] = icon(path("M20,116 Q14,80 36,62 Q50,40 76,44 Q104,48 110,80 Q116,112
 
 
 def tool(head):
-    handle = path("M40,118 L92,26", stroke=O, sw=12) + path("M40,118 L92,26", stroke="#a06a36", sw=7) + path("M42,112 L88,32", stroke="#c89058", sw=2)
+    handle = path("M40,118 L92,26", stroke=O, sw=13) + path("M40,118 L92,26", stroke="#a06a36", sw=8) + path("M42,112 L88,32", stroke="#c89058", sw=2)
     heads = {
         "pick": path("M54,34 Q90,6 122,36 Q92,22 82,30 Q70,22 54,34 Z", fill="#a4a2aa", stroke=O, sw=SW) + path("M62,30 Q88,14 110,28", stroke="#e4e2ea", sw=2),
         "shovel": path("M34,118 L28,92 Q40,78 52,82 L58,108 Z", fill="#a4a2aa", stroke=O, sw=SW) + path("M34,96 Q40,88 48,88", stroke="#e4e2ea", sw=3) +
@@ -68,8 +68,10 @@ def tool(head):
         "sickle": path("M88,30 Q50,4 30,40 Q26,56 40,64 Q40,40 60,30 Q74,26 88,36 Z", fill="#c4c2ca", stroke=O, sw=SW),
     }
     if head == "shovel":
-        handle = path("M46,96 L94,20", stroke=O, sw=12) + path("M46,96 L94,20", stroke="#a06a36", sw=7)
-    return icon(handle + heads[head])
+        handle = path("M46,96 L94,20", stroke=O, sw=13) + path("M46,96 L94,20", stroke="#a06a36", sw=8) + \
+            path("M40,100 L52,106", stroke=O, sw=10) + path("M40,100 L52,106", stroke="#a4a2aa", sw=6)
+    # drawn larger about the bottom centre, so the tools read as boldly as the other icons
+    return icon(g(handle + heads[head], "translate(64,122) scale(1.12) translate(-64,-122)"))
 
 
 for t in ("pick", "shovel", "axe", "sickle"):
@@ -111,9 +113,9 @@ S["chicken"] = icon(ellipse(58, 88, 32, 26, "#ffffff", O, SW) + path("M30,80 Q14
 S["fish"] = icon(path("M18,84 Q50,54 88,70 Q104,76 112,86 Q104,96 88,102 Q50,116 18,84 Z", fill="{{scale}}", stroke=O, sw=SW) +
                  path("M30,84 L10,66 V102 Z", fill="{{scale}}", stroke=O, sw=SW) + circle(94, 82, 4, O) + circle(95, 81, 1.5, "#ffffff") +
                  path("M56,66 Q62,56 74,60", fill="{{fin}}", stroke=O, sw=2) + "".join(path(f"M{x},74 q6,10 0,20", stroke="{{scale_lo}}", sw=2) for x in (50, 62, 74)))
-S["whistle"] = icon(g(rect(30, 56, 60, 26, "#f0c850", rx=13, stroke=O, sw=SW) + rect(86, 60, 24, 16, "#f0c850", rx=3, stroke=O, sw=SW) +
+S["whistle"] = icon(g(g(rect(30, 56, 60, 26, "#f0c850", rx=13, stroke=O, sw=SW) + rect(86, 60, 24, 16, "#f0c850", rx=3, stroke=O, sw=SW) +
                       circle(50, 69, 6, O) + path("M40,60 H78", stroke="#fff2b0", sw=3) + path("M30,68 Q14,68 16,50 Q18,36 32,40", stroke="#b02838", sw=3),
-                      "translate(0,26)"))
+                      "translate(0,26)"), "translate(64,118) scale(1.3) translate(-64,-118)"))
 S["blanket"] = icon(path("M16,72 Q40,62 64,70 Q88,78 112,68 L110,112 Q86,120 64,112 Q40,104 18,114 Z", fill="#3a6ac8", stroke=O, sw=SW) +
                     "".join(path(f"M{x},{68 + (x % 3)} L{x - 2},{112}", stroke="#f0c850", sw=3) for x in (36, 58, 80, 100)) +
                     path("M16,90 Q40,82 64,90 Q88,98 112,88", stroke="#e04858", sw=4))
