@@ -3,7 +3,11 @@
 // strips, tiles side by side, the coloured slime bank), so seams and sizes can
 // be checked by eye.
 //
-//   contactsheet ART_DIR OUT_DIR
+//   contactsheet ART_DIR OUT_DIR [RUN_DIR]
+//
+// With RUN_DIR the pictures are read from the packed RUN_DIR/mvh.wad and
+// RUN_DIR/bzl.wad through the game's decoders, so the sheet shows what the
+// game will load; without it they are rendered from the sources.
 #include <cairo.h>
 
 #include <cmath>
@@ -15,7 +19,10 @@
 #include <vector>
 
 #include "tools/art/art_manifest.h"
+#include "platform/archive.h"
+#include "platform/sprite_sheet_decoder.h"
 #include "tools/art/art_renderer.h"
+#include "tools/codec/shade_encoder.h"
 #include "tools/contactsheet/slime_preview.h"
 
 namespace {
@@ -103,15 +110,57 @@ void add_frames(Preview& p, const RenderedEntry& r) {
   p.height = int(r.height);
 }
 
-std::vector<Preview> previews_for(const ArtEntry& e, const RenderedEntry& r) {
+// An entry as the sheet shows it: sheet pixels, or a shade entry's bytes.
+struct Loaded {
+  RenderedEntry r;
+  std::vector<uint8_t> shade_stream;
+};
+
+bool load_from_archive(const ArtEntry& e, WadArchive& wad, Loaded& out, std::string& error) {
+  const uint8_t* data = wad.unpack_entry(e.index);
+  const uint32_t size = wad.current_size();
+  if (!data) {
+    error = wad.name() + " entry " + std::to_string(e.index) + " does not unpack";
+    return false;
+  }
+  if (e.klass == art::EntryClass::Shade) {
+    out.shade_stream.assign(data, data + size);
+    return true;
+  }
+  SheetHeader header;
+  if (check_sheet_request(data, size, 0, e.frames, header) != SheetResult::ok) {
+    error = wad.name() + " entry " + std::to_string(e.index) + " is not a sheet of " +
+            std::to_string(e.frames) + " frames";
+    return false;
+  }
+  out.r.width = header.width;
+  out.r.height = header.height;
+  out.r.frames = e.frames;
+  out.r.pixels.assign(size_t(header.width) * header.height * e.frames, 0);
+  std::vector<FramePixels> frames(e.frames);
+  for (uint32_t f = 0; f < e.frames; ++f) {
+    frames[f] = {out.r.pixels.data() + size_t(f) * header.width * header.height, header.width};
+  }
+  if (decode_sheet_frames(data, size, 0, e.frames, frames.data()) != SheetResult::ok) {
+    error = wad.name() + " entry " + std::to_string(e.index) + " does not decode";
+    return false;
+  }
+  return true;
+}
+
+bool load_from_source(const ArtEntry& e, const std::string& root, Loaded& out, std::string& error) {
+  if (!art::render_entry(e, root, out.r, error)) return false;
+  if (e.klass == art::EntryClass::Shade) out.shade_stream = encode_shade_stream(out.r.samples);
+  return true;
+}
+
+std::vector<Preview> previews_for(const ArtEntry& e, const Loaded& loaded) {
+  const RenderedEntry& r = loaded.r;
   std::vector<Preview> out;
   Preview p;
   p.label = e.archive + " " + std::to_string(e.index);
   if (e.klass == art::EntryClass::Shade) {
-    std::vector<uint32_t> grey(128 * 128, 0);
-    static const uint32_t LEVEL[4] = {0, 0xFFD0D0D0, 0xFF909090, 0xFF505050};
-    for (int y = 0; y < 128; ++y)
-      for (int x = 0; x < 128; ++x) grey[size_t(y) * 128 + x] = LEVEL[r.samples[size_t(y * 4) * 512 + x * 4]];
+    const std::vector<uint32_t> grey = art::grey_shade(loaded.shade_stream);
     p.pieces.push_back({std::shared_ptr<Surface>(to_surface(grey.data(), 128, 128, 128).release()), 0, 0});
     p.width = p.height = 128;
     out.push_back(std::move(p));
@@ -248,11 +297,23 @@ class PageWriter {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: contactsheet ART_DIR OUT_DIR\n");
+  if (argc != 3 && argc != 4) {
+    std::fprintf(stderr, "usage: contactsheet ART_DIR OUT_DIR [RUN_DIR]\n");
     return 2;
   }
   const std::string root = argv[1], out_dir = argv[2];
+  std::map<std::string, WadArchive> wads;
+  if (argc == 4) {
+    for (const char* name : {"mvh", "bzl"}) {
+      const std::string path = std::string(argv[3]) + "/" + name + ".wad";
+      if (!std::filesystem::exists(path)) {
+        // mvh.wad needs the fonts; its pictures can still be shown
+        std::fprintf(stderr, "%s is not there: its pictures come from the sources\n", path.c_str());
+        continue;
+      }
+      if (!wads[name].load(path.c_str())) return 1;
+    }
+  }
   std::filesystem::create_directories(out_dir);
   std::vector<ArtEntry> entries;
   std::vector<std::string> errors;
@@ -260,14 +321,17 @@ int main(int argc, char** argv) {
     // Still show what is there: a sheet is most useful while work is going on.
     for (const auto& e : errors) std::fprintf(stderr, "%s\n", e.c_str());
   }
-  std::map<std::string, RenderedEntry> by_key;
+  std::map<std::string, Loaded> by_key;
   int failures = 0;
   {
     std::map<std::string, std::unique_ptr<PageWriter>> writers;
     for (const auto& e : entries) {
-      RenderedEntry r;
+      Loaded r;
       std::string error;
-      if (!art::render_entry(e, root, r, error)) {
+      auto wad = wads.find(e.archive);
+      const bool ok = wad == wads.end() ? load_from_source(e, root, r, error)
+                                        : load_from_archive(e, wad->second, r, error);
+      if (!ok) {
         std::fprintf(stderr, "%s\n", error.c_str());
         ++failures;
         continue;
@@ -290,13 +354,17 @@ int main(int argc, char** argv) {
   for (int pose = 0; pose < 6; ++pose) {
     auto shade = by_key.find(std::to_string(19 + pose));
     auto comp = by_key.find(std::to_string(13 + pose));
-    if (shade == by_key.end() || comp == by_key.end() || comp->second.width < 128) continue;
+    if (shade == by_key.end() || comp == by_key.end() || comp->second.r.width < 128 ||
+        comp->second.r.height < 128) {
+      continue;
+    }
+    const RenderedEntry& cr = comp->second.r;
     std::vector<uint32_t> companion(128 * 128);
     for (int y = 0; y < 128; ++y)
-      for (int x = 0; x < 128; ++x)
-        companion[size_t(y) * 128 + x] = comp->second.pixels[size_t(y) * comp->second.width + x];
+      for (int x = 0; x < 128; ++x) companion[size_t(y) * 128 + x] = cr.pixels[size_t(y) * cr.width + x];
     for (int c = 0; c < art::SHADE_PALETTE_COUNT; ++c) {
-      const auto pic = art::colour_shade(shade->second.samples, companion, c);
+      const auto pic = art::colour_shade(shade->second.shade_stream, companion, c);
+      if (pic.empty()) continue;
       Preview p;
       p.label = "pose " + std::to_string(pose) + " colour " + std::to_string(c);
       p.width = p.height = 128;
@@ -306,10 +374,10 @@ int main(int argc, char** argv) {
       if (c == 4) {
         // the set's costume over the pose, as the battle would lay it
         auto costume = by_key.find(std::to_string(137 + pose));
-        if (costume != by_key.end() && costume->second.width == 128) {
+        if (costume != by_key.end() && costume->second.r.width == 128) {
           Preview cp = p;
           cp.label = "pose " + std::to_string(pose) + " + costume";
-          cp.pieces.push_back({frame_surface(costume->second, 0), 0, 0});
+          cp.pieces.push_back({frame_surface(costume->second.r, 0), 0, 0});
           bank.add(cp);
         }
       }
@@ -351,7 +419,7 @@ int main(int argc, char** argv) {
       p.scale = 0.4;
       for (int k : layers) {
         auto it = by_key.find(std::to_string(k));
-        if (it != by_key.end() && it->second.width == 400) p.pieces.push_back({frame_surface(it->second, 0), 0, 0});
+        if (it != by_key.end() && it->second.r.width == 400) p.pieces.push_back({frame_surface(it->second.r, 0), 0, 0});
       }
       hero.add(p);
     }

@@ -1,20 +1,33 @@
 #include "tools/contactsheet/slime_preview.h"
 
 #include "platform/shade_stream.h"
-#include "tools/codec/shade_encoder.h"
 
 namespace art {
 
-std::vector<uint32_t> colour_shade(const std::vector<uint8_t>& samples,
+std::vector<uint32_t> colour_shade(const std::vector<uint8_t>& stream,
                                    const std::vector<uint32_t>& companion, int colour) {
-  // Through the encoder and the game's own shade functions, so the sheet
-  // shows the bank exactly as the game builds it.
-  const std::vector<uint8_t> stream = encode_shade_stream(samples);
+  // The game's own shade functions, so the sheet shows the bank exactly as
+  // the game builds it.
+  std::vector<ShadeCounts> counts(SHADE_PIXEL_COUNT);
+  std::vector<uint32_t> out(SHADE_PIXEL_COUNT, 0);
+  if (companion.size() < SHADE_PIXEL_COUNT ||
+      !count_shade_samples(stream.data(), uint32_t(stream.size()), counts.data())) {
+    return {};
+  }
+  for (uint32_t i = 0; i < SHADE_PIXEL_COUNT; ++i) {
+    out[i] = compose_shade(shade_pixel(counts[i], g_shade_colours[colour]), companion[i]);
+  }
+  return out;
+}
+
+std::vector<uint32_t> grey_shade(const std::vector<uint8_t>& stream) {
   std::vector<ShadeCounts> counts(SHADE_PIXEL_COUNT);
   std::vector<uint32_t> out(SHADE_PIXEL_COUNT, 0);
   if (!count_shade_samples(stream.data(), uint32_t(stream.size()), counts.data())) return out;
   for (uint32_t i = 0; i < SHADE_PIXEL_COUNT; ++i) {
-    out[i] = compose_shade(shade_pixel(counts[i], g_shade_colours[colour]), companion[i]);
+    const ShadeCounts& c = counts[i];
+    if (c.empty >= c.light && c.empty >= c.mid && c.empty >= c.dark) continue;
+    out[i] = c.light >= c.mid && c.light >= c.dark ? 0xFFD0D0D0u : c.mid >= c.dark ? 0xFF909090u : 0xFF505050u;
   }
   return out;
 }
