@@ -9,11 +9,6 @@
 #include "tools/art/art_renderer.h"
 #include "tools/art/svg_renderer.h"
 
-// librsvg and fontconfig keep process-wide caches that are never freed.
-extern "C" const char* __lsan_default_suppressions() {
-  return "leak:librsvg\nleak:libfontconfig\nleak:libglib\nleak:libgobject\nleak:libcairo\nleak:libpango\n";
-}
-
 namespace {
 
 using art::ArtEntry;
