@@ -9,6 +9,7 @@
 // RUN_DIR/bzl.wad through the game's decoders, so the sheet shows what the
 // game will load; without it they are rendered from the sources.
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 
 #include <cmath>
 #include <cstdio>
@@ -296,7 +297,7 @@ class PageWriter {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+static int run(int argc, char** argv) {
   if (argc != 3 && argc != 4) {
     std::fprintf(stderr, "usage: contactsheet ART_DIR OUT_DIR [RUN_DIR]\n");
     return 2;
@@ -425,4 +426,13 @@ int main(int argc, char** argv) {
     }
   }
   return failures == 0 && errors.empty() ? 0 : 1;
+}
+
+int main(int argc, char** argv) {
+  const int status = run(argc, argv);
+  // Every page is written and freed by now: drop cairo's and fontconfig's
+  // caches of the label font, so a leak checker sees only real losses.
+  cairo_debug_reset_static_data();
+  FcFini();
+  return status;
 }
