@@ -229,7 +229,9 @@ class PageWriter {
   ~PageWriter() { flush(); }
 
   void add(const Preview& p) {
-    const int w = int(std::ceil(p.width * p.scale)), h = int(std::ceil(p.height * p.scale)) + LABEL;
+    // the label is about 7 pixels a letter; keep it clear of the next one
+    const int w = std::max(int(std::ceil(p.width * p.scale)), int(p.label.size()) * 7);
+    const int h = int(std::ceil(p.height * p.scale)) + LABEL;
     if (x_ + w > PAGE_WIDTH && x_ > GAP) {
       x_ = GAP;
       y_ += row_h_ + GAP;
