@@ -28,14 +28,24 @@ FramePlatform default_frame_platform() {
 
 FramePlatform g_frame_platform = default_frame_platform();
 
+uint32_t next_frame_due() {
+  const uint32_t tick = g_logic_clock + tick_length();
+  // Nothing is drawn while the window is inactive, so the draw clock then
+  // stands still and says nothing about when to wake.
+  if (!g_frame_platform.window_active()) return tick;
+  const uint32_t draw = g_draw_clock + static_cast<uint32_t>(draw_period_ms());
+  return static_cast<int32_t>(draw - tick) < 0 ? draw : tick;
+}
+
 void wait_for_any_event() {
   SDL_Event peeked;
   for (;;) {
     SDL_PumpEvents();
-    const int queued = SDL_PeepEvents(&peeked, 1, SDL_PEEKEVENT, SDL_ALLEVENTS);
-    // An error (no event system) would never end the wait.
-    if (queued != 0) return;
-    SDL_Delay(1);
+    // An error (no event system) would never end the wait either.
+    if (SDL_PeepEvents(&peeked, 1, SDL_PEEKEVENT, SDL_ALLEVENTS) != 0) return;
+    const int32_t left = static_cast<int32_t>(next_frame_due() - SDL_GetTicks());
+    if (left <= 0) return;
+    SDL_Delay(static_cast<uint32_t>(left));
   }
 }
 

@@ -33,9 +33,14 @@ extern FramePlatform g_frame_platform;
 // The members the program runs with.
 FramePlatform default_frame_platform();
 
-// Sleeps in steps of one millisecond until an event is queued. SDL's own
-// wait looks only every 10 ms, which would hold the draws near 50 a second.
+// Waits until an event is queued or the next logic tick or draw is due,
+// whichever comes first. The wake-up timer of the platform cannot stand in
+// for the clock here: its events come about every 10 ms, which would hold
+// the draws near 50 a second.
 void wait_for_any_event();
+// The time the next logic tick, or the next draw while the window is
+// active, falls due.
+uint32_t next_frame_due();
 
 // One pass of the driver on g_top_screen, re-reading the top after every
 // call: pump the events, run the due logic ticks, draw when a draw is due or

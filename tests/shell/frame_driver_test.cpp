@@ -209,3 +209,25 @@ TEST_F(FrameDriverTest, closing_the_last_screen_in_a_tick_ends_the_pass) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FrameDriverTest, the_wait_wakes_for_the_next_tick_or_draw_and_ignores_the_draw_clock_while_inactive) {
+  struct Case {
+    uint32_t tick_in;
+    uint32_t draw_in;
+    bool active;
+    uint32_t wakes_in;
+  };
+  const Case cases[] = {{8, 12, true, 8}, {8, 3, true, 3}, {8, 3, false, 8}, {9, 0, true, 0}};
+  for (const Case& c : cases) {
+    g_second_start = fake_.now - 500;
+    g_long_ticks = 40;  // ticks of 8 ms
+    g_logic_clock = fake_.now + c.tick_in - 8;
+    g_draw_clock = fake_.now + c.draw_in - 16;
+    fake_.active = c.active;
+    EXPECT_EQ(next_frame_due() - fake_.now, c.wakes_in) << c.tick_in << " " << c.draw_in << " " << c.active;
+  }
+}
+
+}  // namespace
