@@ -213,3 +213,43 @@ TEST(WadArchive, files_load_whole_and_a_missing_file_is_reported) {
   archive.free();
   EXPECT_EQ(archive.count(), 0u);
 }
+
+TEST(ArchiveEntryReader, reads_the_entry_unpacked_last) {
+  std::vector<uint8_t> numbers;
+  append_u32(numbers, 0x12345678);
+  numbers.push_back(0x34);
+  numbers.push_back(0x12);
+  WadArchive archive;
+  archive.load_bytes(concat({pack_archive({numbers, text_bytes("xyz")}), entry_of(9, {})}), "reader.wad");
+  ArchiveEntryReader reader;
+  ASSERT_TRUE(reader.open(archive, 0));
+  EXPECT_EQ(reader.size(), 6u);
+  EXPECT_EQ(reader.read_u32(), 0x12345678u);
+  EXPECT_EQ(reader.read_u16(), 0x1234);
+  EXPECT_TRUE(reader.at_end());
+  EXPECT_FALSE(reader.overrun());
+
+  // The scratch buffer is shared: unpacking another entry and attaching
+  // again shows that entry, from its start.
+  archive.unpack_entry(1);
+  reader.attach(archive);
+  EXPECT_EQ(reader.size(), 3u);
+  EXPECT_EQ(reader.read_u8(), 'x');
+  EXPECT_EQ(reader.entry(), 1u);
+  EXPECT_EQ(reader.source_name(), "reader.wad");
+
+  // A rejected entry leaves the reader empty and says so.
+  ::testing::internal::CaptureStderr();
+  EXPECT_FALSE(reader.open(archive, 2));
+  ::testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(reader.failed());
+  EXPECT_EQ(reader.size(), 0u);
+  EXPECT_EQ(reader.read_u32(), 0u);
+  EXPECT_TRUE(reader.overrun());
+
+  // Plain memory: no archive, no failure.
+  reader.init(numbers.data(), 4);
+  EXPECT_FALSE(reader.failed());
+  EXPECT_EQ(reader.source_name(), "memory");
+  EXPECT_EQ(reader.read_u32(), 0x12345678u);
+}
