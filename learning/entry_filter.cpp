@@ -15,7 +15,7 @@ bool MaterialProviderList::accepts(MaterialEntry* entry) {
 }
 
 bool MaterialProviderList::accepts_part(const char* part) {
-  std::fprintf(stderr, "kanji provider count: %d\n", static_cast<int>(filters_.size()));
+  std::fprintf(stderr, "kanji provider count: %d\n", static_cast<int>(filters_.count()));
   for (PartFilter* filter : filters_) {
     if (filter != nullptr && filter->accepts_part(part)) return true;
   }

@@ -3,7 +3,8 @@
 // another trainer has not accepted yet.
 
 #include <cstdint>
-#include <vector>
+
+#include "platform/pointer_list.h"
 
 class MaterialEntry;
 
@@ -23,15 +24,16 @@ class EntryFilter : public PartFilter {
 // is accepted by some listed filter; an entry without parts always passes.
 class MaterialProviderList : public EntryFilter {
  public:
-  MaterialProviderList() { filters_.reserve(16); }
+  MaterialProviderList() = default;
 
   bool accepts(MaterialEntry* entry) override;
   bool accepts_part(const char* part) override;
 
-  void append(PartFilter* filter) { filters_.push_back(filter); }
-  uint32_t count() const { return static_cast<uint32_t>(filters_.size()); }
-  PartFilter* at(uint32_t i) const { return i < filters_.size() ? filters_[i] : nullptr; }
+  void append(PartFilter* filter) { filters_.append(filter); }
+  uint32_t count() const { return filters_.count(); }
+  uint32_t capacity() const { return filters_.capacity(); }
+  PartFilter* at(uint32_t i) const { return filters_.at(i); }
 
  private:
-  std::vector<PartFilter*> filters_;
+  PointerList<PartFilter> filters_;
 };

@@ -19,7 +19,6 @@ ItemCollection::ItemCollection() {
   records_.reserve(INITIAL_CAPACITY);
   for (uint32_t i = 0; i < INITIAL_CAPACITY; ++i) records_.push_back(blank_record());
   count_ = 1;
-  filters_.reserve(16);
 }
 
 ItemCollection::Walk ItemCollection::walk(int64_t first_record, int64_t last_record) const {

@@ -10,6 +10,7 @@
 
 #include "learning/name_index.h"
 #include "learning/review_state.h"
+#include "platform/pointer_list.h"
 
 class EntryFilter;
 class MaterialEntry;
@@ -32,9 +33,10 @@ class ItemCollection {
   ReviewState* record(uint32_t i) { return i < count_ ? &records_[i] : nullptr; }
   const ReviewState* record(uint32_t i) const { return i < count_ ? &records_[i] : nullptr; }
 
-  void add_filter(EntryFilter* filter) { filters_.push_back(filter); }
-  uint32_t filter_count() const { return static_cast<uint32_t>(filters_.size()); }
-  EntryFilter* filter_at(uint32_t i) const { return i < filters_.size() ? filters_[i] : nullptr; }
+  void add_filter(EntryFilter* filter) { filters_.append(filter); }
+  uint32_t filter_count() const { return filters_.count(); }
+  uint32_t filter_capacity() const { return filters_.capacity(); }
+  EntryFilter* filter_at(uint32_t i) const { return filters_.at(i); }
 
   // Every filter accepts the record's entry (true with no filters).
   bool accepts(uint32_t index) const;
@@ -108,7 +110,7 @@ class ItemCollection {
 
   std::vector<ReviewState> records_;
   uint32_t count_ = 0;
-  std::vector<EntryFilter*> filters_;
+  PointerList<EntryFilter> filters_;
   NameIndex<uint32_t> name_index_;
   bool all_learned_cached_ = false;
 };

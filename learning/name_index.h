@@ -9,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/owned_array.h"
+
 inline constexpr uint32_t NAME_INDEX_SLOTS = 65536;
 
 // h = h * 33 + byte from 5381, with bytes 0x80..0xFF counting as -128..-1
@@ -39,9 +41,7 @@ class NameIndex {
     for (uint32_t probe = 0; probe < n; ++probe) {
       Slot& s = slots_[slot];
       if (!s.key) {
-        const size_t length = std::strlen(key) + 1;
-        s.key = std::make_unique<char[]>(length);
-        std::memcpy(s.key.get(), key, length);
+        s.key = copy_text(key);
         s.value = value;
         ++filed_;
         return true;

@@ -48,6 +48,7 @@ class ReviewState {
   void clear_session();
 
   bool seen() const { return answers != 0; }
+  bool operator==(const ReviewState&) const = default;
 
   MaterialEntry* entry = nullptr;
   uint32_t first_answers = 0;
