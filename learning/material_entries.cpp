@@ -101,4 +101,4 @@ const char* SimphiraEntry::part_of_speech() const {
 
 const char* KanaintrEntry::answer() const { return record_->romaji; }
 
-const char* KanaintrEntry::wide_form() const { return record_->wide_form; }
+const char* KanaintrEntry::wide_form() const { return record_->wide; }

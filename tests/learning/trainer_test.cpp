@@ -5,6 +5,7 @@
 #include <string>
 
 #include "fixture_trainer.h"
+#include "learning/answer_recorder.h"
 #include "learning/review_priority.h"
 #include "learning_test_support.h"
 
@@ -316,4 +317,30 @@ TEST_F(Trainer, a_pair_asks_the_more_urgent_source) {
   make_due(a.record_of_item(0), 3000);
   make_due(b.record_of_item(0), 3000);
   EXPECT_EQ(a.ask_best_due_of_pair(&b)->entry(), a.entry_of_item(0));
+}
+
+namespace {
+
+class LookupDouble : public TrainerLookup {
+ public:
+  MaterialTrainer* find_trainer(const char* material_id) const override {
+    return std::string(material_id) == "fixture" ? trainer : nullptr;
+  }
+  MaterialTrainer* trainer = nullptr;
+};
+
+}  // namespace
+
+TEST_F(Trainer, a_random_sibling_comes_from_the_running_trainer_of_the_material) {
+  FixtureTrainer t(5);
+  TextEntry outsider("outsider");
+  g_trainer_lookup = nullptr;
+  EXPECT_EQ(outsider.random_sibling(), nullptr);
+  LookupDouble lookup;
+  g_trainer_lookup = &lookup;
+  EXPECT_EQ(outsider.random_sibling(), nullptr);  // no trainer of that material
+  lookup.trainer = &t;
+  g_random_seed = 1;  // 16807 mod 5 + 1 = 3
+  EXPECT_EQ(outsider.random_sibling(), t.entry_of_item(2));
+  g_trainer_lookup = nullptr;
 }
