@@ -12,9 +12,14 @@ int32_t load_settings() {
   ByteReader reader;
   if (!reader.open(SETTINGS_FILE_PATH)) return 0;
   // Only the words that mean something are taken back. Words a short file
-  // does not hold in full keep their defaults; the clamps mend the rest.
+  // does not hold in full, or that a failed read cut off, keep their
+  // defaults; the clamps mend the rest.
   const uint32_t words = std::min<uint32_t>(reader.word_count(), SETTINGS_WORDS_READ_BACK);
-  for (uint32_t i = 0; i < words; ++i) g_settings[i] = reader.read_u32();
+  for (uint32_t i = 0; i < words; ++i) {
+    const uint32_t value = reader.read_u32();
+    if (reader.at_end()) break;
+    g_settings[i] = value;
+  }
   reader.close();
   clamp_trainer_settings();
   clamp_choice_settings();
