@@ -260,3 +260,43 @@ TEST(MaterialEntries, a_set_topic_enters_the_key_with_blanks_as_plus) {
   ice.set_topic("");
   EXPECT_STREQ(ice.key(), euc("アイスクリーム=ice-cream"));
 }
+
+TEST(MaterialEntries, every_class_judges_any_typed_text_within_its_bounds) {
+  const FixtureTables& t = fixture_tables();
+  ReadingsEntry readings(&t.kanji[0]);
+  KanjikeyEntry kanjikey(&t.kanji[0]);
+  SpecreadEntry specread(&t.special_words[0]);
+  SpecmeanEntry specmean(&t.special_words[0]);
+  PurereadEntry pureread(&t.pure_readings[1]);
+  HirafillEntry hirafill(&t.kana_words[0]);
+  LoanfillEntry loanfill(&t.loan_words[0]);
+  SimphiraEntry simphira(&t.starter_words[0]);
+  EasykataEntry easykata(&t.kana_meanings[1]);
+  GramformEntry gramform(&t.grammar[1]);
+  VerbformEntry verbform(&t.verb_forms[0]);
+  KanaintrEntry kanaintr(&t.sounds[1]);
+  HiraromaEntry hiraroma(&t.basic_hiragana[0]);
+  WapuroEntry wapuro("ka", euc("カ"));
+  const MaterialEntry* entries[] = {&readings, &kanjikey, &specread, &specmean, &pureread, &hirafill, &loanfill,
+                                    &simphira, &easykata, &gramform, &verbform, &kanaintr, &hiraroma, &wapuro};
+  // Romaji runs longer than any working text, kana, spaces, bytes that are
+  // no EUC-JP at all, a lead byte cut off by the terminator.
+  std::vector<std::string> texts = {
+      std::string(100000, 'a'), std::string(300, 'n'), std::string(256, 'k') + "a", "ichi" + std::string(600, 'i'),
+      std::string(5000, '\''),  "   ",                 " ichi",                     std::string("\xA4", 1),
+      std::string("\xA5\xA2\xFF\x80", 4),              "shi" + std::string(2000, 'x'),
+  };
+  int32_t seed = 4711;
+  for (int n = 0; n < 40; ++n) {
+    std::string noise;
+    for (uint32_t k = random_range(seed, 700); k > 0; --k) noise.push_back(static_cast<char>(random_range(seed, 255)));
+    texts.push_back(noise);
+  }
+  for (const MaterialEntry* e : entries) {
+    for (const std::string& text : texts) {
+      EXPECT_EQ(e->classify(text.c_str()), RESULT_INC) << e->material_id() << " " << text.substr(0, 20);
+      EXPECT_FALSE(e->is_right(text.c_str()));
+      e->canonical_text(text.c_str());
+    }
+  }
+}

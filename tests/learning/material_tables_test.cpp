@@ -30,7 +30,9 @@ void expect_sound_material(Provider& provider, uint32_t expected_count, bool uni
     EXPECT_EQ(std::strchr(key, ' '), nullptr) << key;  // a blank would split a record line
     ASSERT_NE(provider.find(key), nullptr) << key;
     EXPECT_STREQ(provider.find(key)->key(), key);
-    if (unique_keys) EXPECT_EQ(provider.find(key), e) << key;
+    if (unique_keys) {
+      EXPECT_EQ(provider.find(key), e) << key;
+    }
     EXPECT_EQ(e->classify(e->typed_answer()), RESULT_PER) << key;
     EXPECT_EQ(e->canonical_text(e->typed_answer()), nullptr) << key;
     EXPECT_EQ(e->classify("zzqx"), RESULT_INC) << key;
