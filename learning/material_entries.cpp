@@ -23,11 +23,6 @@ bool convert_whole_romaji(const char* typed, char (&out)[KANA_CAPACITY]) {
 
 }  // namespace
 
-bool romaji_spells(const char* typed, const char* katakana) {
-  char converted[KANA_CAPACITY];
-  return katakana != nullptr && convert_whole_romaji(typed, converted) && std::strcmp(converted, katakana) == 0;
-}
-
 bool KanaRomajiEntry::is_alternative_close(const char* typed) const {
   if (typed == nullptr || std::strlen(typed) > ROMAJI_LIMIT) return false;
   char converted[KANA_CAPACITY];

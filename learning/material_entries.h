@@ -45,10 +45,6 @@ inline const char* list_at(const TextList& list, int32_t i) {
   return i >= 0 && i < list_count(list) ? list.items[i] : nullptr;
 }
 
-// Whether typed romaji converts, as a whole (a final "n" included), to the
-// katakana text. Typed text too long to be any reading converts to nothing.
-bool romaji_spells(const char* typed, const char* katakana);
-
 // --- simple family: the key is the written form -----------------------------
 
 class ReadingsEntry final : public MaterialEntry, public WrittenForm {
