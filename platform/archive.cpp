@@ -8,13 +8,12 @@
 
 WadArchive g_ui_archive;
 WadArchive g_game_archive;
+ArchiveEntryReader g_ui_entry_reader;
+ArchiveEntryReader g_game_entry_reader;
 
 namespace {
 
-inline uint32_t read_le32(const uint8_t* p) {
-  return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
-         static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
-}
+const std::string MEMORY_NAME = "memory";
 
 struct EntryHeader {
   uint32_t packed = 0;
@@ -78,7 +77,7 @@ void WadArchive::load_bytes(std::vector<uint8_t> bytes, std::string name) {
     // the entries before it keep their numbers; it is rejected if unpacked.
     if (length - offset < ENTRY_HEADER_SIZE) break;
     const uint8_t* p = data_.data() + offset;
-    const EntryHeader h{read_le32(p), read_le32(p + 4), read_le32(p + 8)};
+    const EntryHeader h{load_u32_le(p), load_u32_le(p + 4), load_u32_le(p + 8)};
     const uint64_t next = offset + ENTRY_HEADER_SIZE + h.packed;
     if (next <= length && plausible(h)) largest = std::max<uint64_t>(largest, h.size);
     offset = next;
@@ -109,7 +108,7 @@ uint8_t* WadArchive::unpack_entry(uint32_t index) {
     return nullptr;
   }
   const uint8_t* p = data_.data() + offset;
-  const EntryHeader h{read_le32(p), read_le32(p + 4), read_le32(p + 8)};
+  const EntryHeader h{load_u32_le(p), load_u32_le(p + 4), load_u32_le(p + 8)};
   if (data_.size() - offset - ENTRY_HEADER_SIZE < h.packed) {
     report_bad_entry(name_, index, "truncated blocks");
     return nullptr;
@@ -132,3 +131,32 @@ uint8_t* WadArchive::unpack_entry(uint32_t index) {
 bool load_ui_archive() { return g_ui_archive.load(UI_ARCHIVE_FILE); }
 
 bool load_game_archive() { return g_game_archive.load(GAME_ARCHIVE_FILE); }
+
+void ArchiveEntryReader::init(const uint8_t* data, uint32_t size) {
+  MemoryReader::init(data, size);
+  archive_ = nullptr;
+  entry_ = 0;
+  failed_ = false;
+}
+
+void ArchiveEntryReader::attach(const WadArchive& archive) {
+  MemoryReader::init(archive.scratch(), archive.current_size());
+  archive_ = &archive;
+  entry_ = archive.current_index();
+  failed_ = false;
+}
+
+bool ArchiveEntryReader::open(WadArchive& archive, uint32_t index) {
+  const bool ok = archive.unpack_entry(index) != nullptr;
+  attach(archive);
+  failed_ = !ok;
+  return ok;
+}
+
+const std::string& ArchiveEntryReader::source_name() const {
+  return archive_ != nullptr ? archive_->name() : MEMORY_NAME;
+}
+
+void report_bad_entry(const ArchiveEntryReader& reader, const char* why) {
+  report_bad_entry(reader.source_name(), reader.entry(), why);
+}

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/byte_stream.h"
+
 inline constexpr uint32_t ENTRY_HEADER_SIZE = 12;
 
 // One archive file held in memory. Entries are unpacked on demand into one
@@ -49,11 +51,41 @@ class WadArchive {
 // Prints the one line that reports a rejected entry.
 void report_bad_entry(const std::string& archive, uint32_t index, const char* why);
 
+// A MemoryReader over the archive entry unpacked last. It also reads plain
+// memory through init(); messages then name it "memory".
+class ArchiveEntryReader : public MemoryReader {
+ public:
+  void init(const uint8_t* data, uint32_t size) override;
+  // Reads the archive's scratch buffer: its entry unpacked last, at the
+  // entry's size.
+  virtual void attach(const WadArchive& archive);
+  // Unpacks entry `index` of the archive, then attaches. False when the
+  // entry was rejected (the archive has reported it); the reader then holds
+  // no bytes.
+  virtual bool open(WadArchive& archive, uint32_t index);
+
+  // True when the last open() was rejected.
+  bool failed() const { return failed_; }
+  // The archive and entry being read, for messages.
+  const std::string& source_name() const;
+  uint32_t entry() const { return entry_; }
+
+ private:
+  const WadArchive* archive_ = nullptr;
+  uint32_t entry_ = 0;
+  bool failed_ = false;
+};
+
+// Reports a rejected entry of whatever the reader reads.
+void report_bad_entry(const ArchiveEntryReader& reader, const char* why);
+
 inline constexpr const char* UI_ARCHIVE_FILE = "mvh.wad";
 inline constexpr const char* GAME_ARCHIVE_FILE = "bzl.wad";
 
 extern WadArchive g_ui_archive;    // fonts and interface pictures
 extern WadArchive g_game_archive;  // game graphics, loaded per game
+extern ArchiveEntryReader g_ui_entry_reader;
+extern ArchiveEntryReader g_game_entry_reader;
 
 // Read mvh.wad, respectively bzl.wad, from the working directory.
 bool load_ui_archive();

@@ -27,7 +27,7 @@ struct Match {
 class MatchFinder {
  public:
   explicit MatchFinder(std::span<const uint8_t> bytes)
-      : bytes_(bytes), head_(HASH_SIZE, NONE), previous_(bytes.size(), NONE) {}
+      : bytes_(bytes), head_(HASH_SIZE, NONE), first_(HASH_SIZE, NONE), previous_(bytes.size(), NONE) {}
 
   // Adds position i to the chains (positions are added in order).
   void insert(uint32_t i) {
@@ -35,6 +35,7 @@ class MatchFinder {
     const uint32_t h = hash4(&bytes_[i]);
     previous_[i] = head_[h];
     head_[h] = static_cast<int32_t>(i);
+    if (first_[h] == NONE) first_[h] = static_cast<int32_t>(i);
   }
 
   // The longest earlier match for position i (not yet inserted).
@@ -43,11 +44,15 @@ class MatchFinder {
     const uint32_t size = static_cast<uint32_t>(bytes_.size());
     if (i + BLOCK_MIN_COPY > size) return best;
     const uint32_t most = std::min<uint32_t>(BLOCK_MAX_COPY, size - i);
-    int chain = MAX_CHAIN;
-    for (int32_t j = head_[hash4(&bytes_[i])]; j != NONE && chain-- > 0; j = previous_[j]) {
+    const uint32_t h = hash4(&bytes_[i]);
+    // Copy positions are absolute and coded like any other symbol, so a
+    // source that keeps coming back codes short. The first position of each
+    // prefix is tried before the recent ones, and wins ties: a long run, for
+    // one, then copies from its start again and again.
+    auto consider = [&](int32_t j) {
       const uint8_t* a = &bytes_[static_cast<uint32_t>(j)];
       const uint8_t* b = &bytes_[i];
-      if (a[best.length] != b[best.length]) continue;
+      if (best.length > 0 && a[best.length] != b[best.length]) return;
       // The source may overlap the bytes being copied: the decoder copies
       // one byte at a time, so comparing the input itself is exact.
       uint32_t n = 0;
@@ -55,8 +60,12 @@ class MatchFinder {
       if (n > best.length) {
         best.length = n;
         best.source = static_cast<uint32_t>(j);
-        if (n == most) break;
       }
+    };
+    if (first_[h] != NONE) consider(first_[h]);
+    int chain = MAX_CHAIN;
+    for (int32_t j = head_[h]; j != NONE && best.length < most && chain-- > 0; j = previous_[j]) {
+      consider(j);
     }
     if (best.length < BLOCK_MIN_COPY) best.length = 0;
     return best;
@@ -65,6 +74,7 @@ class MatchFinder {
  private:
   std::span<const uint8_t> bytes_;
   std::vector<int32_t> head_;
+  std::vector<int32_t> first_;
   std::vector<int32_t> previous_;
 };
 
