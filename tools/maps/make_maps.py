@@ -9,11 +9,12 @@ hand-edited area should then be left out of this run).
 
 import sys
 
-from mapgen import home, castle
+from mapgen import home, castle, slime
 
 REGIONS = {
     'home': home.all_areas,
     'castle': castle.all_areas,
+    'slime': slime.all_areas,
 }
 
 

@@ -132,3 +132,55 @@ def decorate(g, over, char, seed, chance, near=None, box=None):
 def clear_around(g, points, floor, r=0):
     for (x, y) in points:
         brush(g, x, y, r, floor)
+
+
+def safe_decorate(g, floor, char, seed, chance, keep=()):
+    """Scatters a blocking decoration only where all eight neighbours are open
+    floor, so that it never closes a passage."""
+    rng = random.Random(seed)
+    keep = set(keep)
+    for y in range(1, g.h - 1):
+        for x in range(1, g.w - 1):
+            if (x, y) in keep or g.ch(x, y) not in floor:
+                continue
+            ring = [(x + dx, y + dy) for dy in (-1, 0, 1) for dx in (-1, 0, 1) if dx or dy]
+            if all(g.ch(*p) in floor and p not in keep for p in ring) and rng.random() < chance:
+                g.set(x, y, char)
+
+
+def connected(g, points):
+    if not points:
+        return True
+    seen = g.reach(points[0])
+    return all(p in seen for p in points)
+
+
+def cave(aid, gates, waypoints, chests, seed, floor='c', wall='X', widths=(0, 1, 1, 2),
+         rooms=(2.0, 4.0), loops=1, branches=None, avoid=(), outside_wall=None):
+    """A cave of winding passages and chambers between the gates; each chest in
+    a nook of its own off a passage."""
+    from .world import new_grid
+    rng = random.Random(seed)
+    g = new_grid(aid, wall)
+    blocked = set(chests) | set(avoid)
+    network(g, list(gates) + list(waypoints), floor, seed, wiggle=5.0, width=list(widths),
+            loops=loops, avoid=blocked)
+    for i, (x, y) in enumerate(waypoints):
+        chamber(g, x, y, rng.uniform(*rooms), rng.uniform(rooms[0], rooms[1] * 0.8), floor,
+                seed + i)
+    dead_ends(g, floor, wall, seed + 7, count=branches if branches is not None else len(waypoints),
+              length=(3, 10))
+    roughen(g, floor, wall, seed + 8, 0.08)
+    for x, y in blocked:
+        g.set(x, y, wall)
+    for i, (cx, cy) in enumerate(chests):
+        # The nook: the chest with open floor in front of it.
+        g.set(cx, cy, floor)
+        cells = [(x, y) for y in range(g.h) for x in range(g.w)
+                 if g.ch(x, y) == floor and abs(x - cx) + abs(y - cy) >= 2 and (x, y) not in blocked]
+        near = min(cells, key=lambda p: abs(p[0] - cx) + abs(p[1] - cy))
+        carve_route(g, (cx, cy), near, floor, rng, wiggle=2.0, width=0,
+                    avoid=blocked - {(cx, cy)})
+    for x, y in gates:
+        g.set(x, y, floor)
+    return g
