@@ -141,6 +141,12 @@ class Checker {
     for (const MapPoint& p : points_) {
       if (p.kind == "crossing" && views_.count(p.area)) views_[p.area].opened.insert({p.x, p.y});
     }
+    for (const MapPoint& p : points_) {
+      const bool stays = p.kind == "chest" || p.kind == "prop" || p.kind == "fixture" ||
+                         p.kind == "statue" || p.kind == "sign" || p.kind == "sealed" ||
+                         p.kind == "stand" || p.kind == "keeper";
+      if (stays && !p.cond && p.set.empty()) standing_[p.area].insert({p.x, p.y});
+    }
     check_warp_targets();
     collect_arrivals();
     for (const AreaData& area : g_areas) {
@@ -392,10 +398,13 @@ class Checker {
     return v.inside(x, y) && !all.empty() && all[v.index(x, y)];
   }
 
-  // The hero can face the tile from a reachable neighbour.
+  // The hero can face the tile from a reachable neighbour that no object
+  // always stands on.
   bool faced_directly(const View& v, int32_t x, int32_t y) {
-    for (int d = 0; d < 4; ++d)
-      if (reachable(v, x + DX[d], y + DY[d])) return true;
+    for (int d = 0; d < 4; ++d) {
+      const int32_t nx = x + DX[d], ny = y + DY[d];
+      if (reachable(v, nx, ny) && !standing_[v.area->id].count({nx, ny})) return true;
+    }
     return false;
   }
 
@@ -408,7 +417,7 @@ class Checker {
         px += DX[d];
         py += DY[d];
       }
-      if (reachable(v, px, py)) return true;
+      if (reachable(v, px, py) && !standing_[v.area->id].count({px, py})) return true;
     }
     return false;
   }
@@ -622,6 +631,8 @@ class Checker {
   std::map<int32_t, std::vector<Arrival>> arrivals_;
   std::map<int32_t, std::vector<char>> reached_;
   std::map<int32_t, std::set<std::pair<int32_t, int32_t>>> landings_;
+  // Tiles that an object always occupies: the hero never stands there.
+  std::map<int32_t, std::set<std::pair<int32_t, int32_t>>> standing_;
 };
 
 bool parse_range(const std::string& s, int32_t* a, int32_t* b) {

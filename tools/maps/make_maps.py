@@ -9,12 +9,13 @@ hand-edited area should then be left out of this run).
 
 import sys
 
-from mapgen import home, castle, slime
+from mapgen import home, castle, slime, nameless
 
 REGIONS = {
     'home': home.all_areas,
     'castle': castle.all_areas,
     'slime': slime.all_areas,
+    'nameless': nameless.all_areas,
 }
 
 

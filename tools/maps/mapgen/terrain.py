@@ -140,6 +140,13 @@ def range_of_hills(g, cx, cy, rx, ry, seed, peaks=True, over=',:*y', wood_ring=T
                 g.set(x, y, 'h')
             elif d < 1.45 and wood_ring and g.is_(x, y, over):
                 g.set(x, y, 't' if rng.random() < 0.8 else 'y')
+    # Woods reach up to the peaks here and there: a miner's foothold.
+    if peaks and wood_ring:
+        for y in range(int(cy - ry) - 2, int(cy + ry) + 3):
+            for x in range(int(cx - rx) - 2, int(cx + rx) + 3):
+                if g.is_(x, y, 'h') and any(g.is_(x + dx, y + dy, '^') for dx, dy in DIRS) \
+                        and rng.random() < 0.35:
+                    g.set(x, y, 't')
 
 
 def land_cost(g, prefer=None):
