@@ -173,7 +173,7 @@ w++%+<+++w
 w++%+++++w
 w++%+N+N+w
 w%%%+++++w
-wU+++++NUw
+wU++++++Uw
 wwwwwwwIww
 """, 'The tavern: the bar, the fire, the stairs up to the guest room')
     room(39, """
