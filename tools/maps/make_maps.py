@@ -9,13 +9,14 @@ hand-edited area should then be left out of this run).
 
 import sys
 
-from mapgen import home, castle, slime, nameless
+from mapgen import home, castle, slime, nameless, isles
 
 REGIONS = {
     'home': home.all_areas,
     'castle': castle.all_areas,
     'slime': slime.all_areas,
     'nameless': nameless.all_areas,
+    'isles': isles.all_areas,
 }
 
 
