@@ -9,7 +9,7 @@ hand-edited area should then be left out of this run).
 
 import sys
 
-from mapgen import home, castle, slime, nameless, isles
+from mapgen import home, castle, slime, nameless, isles, kabu
 
 REGIONS = {
     'home': home.all_areas,
@@ -17,6 +17,7 @@ REGIONS = {
     'slime': slime.all_areas,
     'nameless': nameless.all_areas,
     'isles': isles.all_areas,
+    'kabu': kabu.all_areas,
 }
 
 
