@@ -9,7 +9,7 @@ hand-edited area should then be left out of this run).
 
 import sys
 
-from mapgen import home, castle, slime, nameless, isles, kabu
+from mapgen import home, castle, slime, nameless, isles, kabu, machine
 
 REGIONS = {
     'home': home.all_areas,
@@ -18,6 +18,7 @@ REGIONS = {
     'nameless': nameless.all_areas,
     'isles': isles.all_areas,
     'kabu': kabu.all_areas,
+    'machine': machine.all_areas,
 }
 
 
