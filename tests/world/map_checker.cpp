@@ -176,7 +176,7 @@ class Checker {
       known.insert(area.id);
       auto it = world_.maps.find(area.id);
       if (it == world_.maps.end()) {
-        fail(area, "has no grid file");
+        if (!world_.unreadable.count(area.id)) fail(area, "has no grid file");
         continue;
       }
       const MapText& m = it->second;
@@ -705,6 +705,7 @@ WorldMaps load_world_maps(const std::string& folder, const std::string& override
     std::string error;
     if (!read_map_file(path, &map, &error)) {
       world.load_errors.push_back(area_text(area) + ": " + error);
+      world.unreadable.insert(area.id);
       continue;
     }
     if (map.id != area.id) {

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,7 @@ bool read_map_points(const std::string& path, std::vector<MapPoint>* points, std
 struct WorldMaps {
   std::map<int32_t, MapText> maps;
   std::vector<std::string> load_errors;
+  std::set<int32_t> unreadable;  // areas whose file could not be read
 };
 
 // Reads data/maps/ (every area_NNN.map of the area table); a file of the
