@@ -103,7 +103,18 @@ struct VerbFormRecord {
   TextList accepted;
 };
 
-struct KanaSoundRecord;         // laid out with the pronunciation hints
+// A sound of the kana introduction. The two hints point into the
+// PronunciationHintList and are set once at start-up.
+struct KanaSoundRecord {
+  const char* wide;             // "ｋａ", "ｎ′ｊｉ"
+  const char* romaji;           // "ka", "n'ji"
+  const char* hiragana;         // "か", "んじ"
+  const char* katakana;         // null for the three particle records
+  const char* consonant_hint;
+  const char* vowel_hint;
+  const char* typing;           // what romaji input turns into the kana; null for long vowels
+  const char* note;             // optional
+};
 
 struct PronunciationTextRecord {
   const char* full_width;       // "ｔｓｕ"
@@ -134,6 +145,18 @@ struct Table {
   uint32_t count;
 };
 
+// A lesson of look-alike kanji: a consecutive slice of g_kanji_pointers.
+struct KanjiLesson {
+  uint32_t count;
+  const KanjiRecord* const* first;
+};
+
+// A lesson of the starter vocabulary: item indexes first .. first + count - 1.
+struct StarterLesson {
+  uint32_t first;
+  uint32_t count;
+};
+
 extern const Table<KanjiRecord> g_kanji_table;
 extern const Table<WordRecord> g_special_word_table;
 extern const Table<WordRecord> g_compound_word_table;
@@ -143,22 +166,25 @@ extern const Table<PureReadingRecord> g_pure_reading_table;
 extern const Table<KanaWordRecord> g_kana_word_table;
 extern const Table<StarterWordRecord> g_starter_vocabulary_table;
 extern const Table<StarterTopic> g_starter_topic_list;
+extern const Table<StarterLesson> g_starter_vocabulary_lesson_list;
 extern const Table<LoanWordRecord> g_loan_word_table;
 extern const Table<KanaMeaningRecord> g_easy_katakana_table;
 extern const Table<KanaMeaningRecord> g_simple_hiragana_table;
 extern const Table<GrammarRecord> g_grammar_form_table;
 extern const Table<GrammarRecord> g_grammar_primer_table;
 extern const Table<VerbFormRecord> g_verb_form_table;
+extern const Table<KanaSoundRecord> g_kana_sound_table;
 extern const Table<PronunciationTextRecord> g_pronunciation_text_table;
 extern const Table<KanaRomajiRecord> g_kana_romaji_table;
 extern const Table<KanaRecord> g_basic_hiragana_table;
 extern const Table<KanaRecord> g_voiced_hiragana_table;
 extern const Table<KanaRecord> g_basic_katakana_table;
 extern const Table<KanaRecord> g_voiced_katakana_table;
+inline constexpr uint32_t BASIC_KANA_COUNT = 48;
 // The 48 record pointers of each basic kana table, in record order, and the
 // lessons cut from them.
-extern const KanaRecord* const g_basic_hiragana_pointers[48];
-extern const KanaRecord* const g_basic_katakana_pointers[48];
+extern const KanaRecord* const g_basic_hiragana_pointers[BASIC_KANA_COUNT];
+extern const KanaRecord* const g_basic_katakana_pointers[BASIC_KANA_COUNT];
 extern const Table<KanaLesson> g_hiragana_lesson_list;
 extern const Table<KanaLesson> g_katakana_lesson_list;
 
@@ -167,6 +193,13 @@ inline constexpr int KANA_KEY_CODE_COUNT = 62;
 extern const uint32_t g_kana_key_code_table[KANA_KEY_CODE_COUNT];
 
 inline constexpr uint32_t KANJI_COUNT = 1972;
+inline constexpr uint32_t KANJI_LESSON_COUNT = 300;
+inline constexpr uint32_t STARTER_LESSON_COUNT = 45;
+inline constexpr uint32_t HIRAGANA_LESSON_COUNT = 7;
+inline constexpr uint32_t KATAKANA_LESSON_COUNT = 8;
+inline constexpr uint32_t VOICED_HIRAGANA_COUNT = 25;
+inline constexpr uint32_t VOICED_KATAKANA_COUNT = 26;
+inline constexpr uint32_t PRONUNCIATION_HINT_COUNT = 26;
 inline constexpr uint32_t SPECIAL_WORD_COUNT = 1414;
 inline constexpr uint32_t COMPOUND_WORD_COUNT = 1401;
 inline constexpr uint32_t UNHINTED_SPECIAL_WORD_COUNT = 1385;
@@ -182,3 +215,20 @@ inline constexpr uint32_t VERB_FORM_COUNT = 507;
 inline constexpr uint32_t KANA_SOUND_COUNT = 168;
 inline constexpr uint32_t PRONUNCIATION_TEXT_COUNT = 37;
 inline constexpr uint32_t KANA_ROMAJI_COUNT = 113;
+
+// The KanjiTable records in table order, and the 300 lessons cut from them.
+extern const KanjiRecord* const g_kanji_pointers[KANJI_COUNT];
+extern const Table<KanjiLesson> g_kanji_lesson_list;
+
+// The kana sound records themselves: writable, because the hints are filled
+// at start-up.
+extern KanaSoundRecord g_kana_sound_records[KANA_SOUND_COUNT];
+
+// The consonant and vowel hints, each "letters: advice".
+extern const char* const g_pronunciation_hint_list[PRONUNCIATION_HINT_COUNT];
+
+// Sets the two hint fields of every record from its row: the rows fix which
+// sound each record is. Runs during static initialisation; running it again
+// changes nothing.
+void fill_kana_sound_hints(KanaSoundRecord* records, uint32_t count);
+void fill_kana_sound_hints();

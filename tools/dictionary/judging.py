@@ -1,0 +1,55 @@
+"""The typo-tolerant matching of English answers, as the game judges them,
+so the import can keep keywords apart that the judging would confuse."""
+
+
+def near_match(answer, typed):
+    if answer == typed:
+        return True
+    a, t = answer.encode(), typed.encode()
+    i = 0
+    while i < len(a) and i < len(t) and a[i] == t[i]:
+        i += 1
+    if len(a) >= 2 and i < len(a) and a[:i] + a[i + 1:] == t:
+        return True
+    if i < len(t) and t[:i] + t[i + 1:] == a:
+        return True
+    if i + 1 < len(a) and i + 1 < len(t) and a[i] == t[i + 1] and a[i + 1] == t[i] \
+            and a[i + 2:] == t[i + 2:]:
+        return True
+    return False
+
+
+def abbreviation_match(answer, typed, n):
+    if answer == typed:
+        return True
+    a, t = answer.encode(), typed.encode()
+    i = 0
+    while i < len(a) and i < len(t) and a[i] == t[i]:
+        i += 1
+    if i == len(t) and i >= n:
+        return True
+    if len(t) == i + 1 and i >= n and i + 1 < len(a) and t[i] == a[i + 1]:
+        return True
+    if len(t) == i + 2 and i >= n - 1 and i + 1 < len(a) and t[i] == a[i + 1] and t[i + 1] == a[i]:
+        return True
+    return False
+
+
+def close_answer_match(answer, typed):
+    bare = answer.replace('-', '')
+    return (near_match(answer, typed) or near_match(bare, typed) or
+            abbreviation_match(answer, typed, 2) or abbreviation_match(bare, typed, 2))
+
+
+def keywords_clash(a, b):
+    """True when typing one keyword, with or without its hyphens, is judged
+    right for the other."""
+    # Every rule needs the texts to agree in their first letters, give or take
+    # one byte; most pairs fail that at once.
+    if a[:1] != b[:1] and a[1:2] != b[:1] and a[:1] != b[1:2]:
+        return False
+    for x, y in ((a, b), (b, a)):
+        for typed in (y, y.replace('-', '')):
+            if close_answer_match(x, typed):
+                return True
+    return False
