@@ -7,21 +7,26 @@
 //     --points <file>    mark the story's objects and townsfolk from this list
 //                        (tests/world/data/map_points.txt)
 //     --exits            mark exit tiles (red) and arrival tiles (blue)
+//     --tiles <bzl.wad>  draw the game's tile pictures from this archive
 //
-// Tiles are drawn in a flat colour per palette position (data/maps/palette.txt)
-// with a small sign of their flags: water waves, woods dots, hill and mountain
-// marks, counter stripes, doorway frames, a dark rim on blocked tiles.
+// Without --tiles (or for a tile whose picture cannot be read) a tile is drawn
+// in a flat colour per palette position (data/maps/palette.txt) with a small
+// sign of its flags: water waves, woods dots, hill and mountain marks, counter
+// stripes, doorway frames, a dark rim on blocked tiles.
 
 #include <cairo.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "platform/archive.h"
+#include "platform/sprite_sheet_decoder.h"
 #include "tools/maps/map_text.h"
 #include "world/areas.h"
 #include "world/tile_palette.h"
@@ -41,6 +46,7 @@ struct Options {
   std::string maps = QUELMOOR_SOURCE_DIR "/data/maps";
   std::string out = ".";
   std::string points;
+  std::string tiles;
   int scale = 40;
   bool exits = false;
   std::vector<int32_t> areas;
@@ -74,6 +80,60 @@ std::vector<Point> read_points(const std::string& path) {
     if (std::sscanf(tile.c_str(), "%d,%d", &p.x, &p.y) == 2) points.push_back(p);
   }
   return points;
+}
+
+// The tile pictures of the palette, decoded from the game archive: one 40 x 40
+// cairo surface per palette position, null where the picture is unavailable.
+class TilePictures {
+ public:
+  ~TilePictures() {
+    for (cairo_surface_t* p : pictures_)
+      if (p) cairo_surface_destroy(p);
+  }
+
+  bool load(const std::string& path) {
+    WadArchive archive;
+    if (!archive.load(path.c_str())) return false;
+    for (int32_t position = 0; position < TILE_PALETTE_SIZE; ++position) {
+      if (!palette_position_used(position)) continue;
+      const uint8_t* data = archive.unpack_entry(TILE_PALETTE[position].picture);
+      if (!data) continue;
+      SheetHeader header;
+      if (check_sheet_request(data, archive.current_size(), 0, 1, header) != SheetResult::ok)
+        continue;
+      std::vector<uint32_t> pixels(static_cast<size_t>(header.width) * header.height);
+      const FramePixels frame{pixels.data(), header.width};
+      if (decode_sheet_frames(data, archive.current_size(), 0, 1, &frame) != SheetResult::ok)
+        continue;
+      cairo_surface_t* picture = cairo_image_surface_create(
+          CAIRO_FORMAT_RGB24, static_cast<int>(header.width), static_cast<int>(header.height));
+      cairo_surface_flush(picture);
+      uint8_t* out = cairo_image_surface_get_data(picture);
+      const int stride = cairo_image_surface_get_stride(picture);
+      for (uint32_t y = 0; y < header.height; ++y)
+        std::memcpy(out + y * stride, &pixels[static_cast<size_t>(y) * header.width],
+                    header.width * 4);
+      cairo_surface_mark_dirty(picture);
+      pictures_[position] = picture;
+    }
+    return true;
+  }
+
+  cairo_surface_t* get(int32_t position) const { return pictures_[position]; }
+
+ private:
+  cairo_surface_t* pictures_[TILE_PALETTE_SIZE] = {};
+};
+
+void draw_picture(cairo_t* cr, double x, double y, double s, cairo_surface_t* picture) {
+  const int w = cairo_image_surface_get_width(picture);
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  cairo_scale(cr, s / w, s / cairo_image_surface_get_height(picture));
+  cairo_set_source_surface(cr, picture, 0, 0);
+  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+  cairo_paint(cr);
+  cairo_restore(cr);
 }
 
 void draw_tile(cairo_t* cr, double x, double y, double s, int32_t position, const Colour& c) {
@@ -179,7 +239,7 @@ void mark(cairo_t* cr, double x, double y, double s, double r, double g, double 
 }
 
 bool render(const Options& o, const std::map<int32_t, Colour>& colours,
-            const std::vector<Point>& points, int32_t id) {
+            const TilePictures& tiles, const std::vector<Point>& points, int32_t id) {
   MapText map;
   std::string error;
   if (!read_map_file(map_file_path(o.maps, id), &map, &error)) {
@@ -202,7 +262,10 @@ bool render(const Options& o, const std::map<int32_t, Colour>& colours,
       int32_t p = map.outside_tile;
       if (x >= 0 && y >= 0 && x < map.width && y < map.height && map.cell(x, y) != GRID_EMPTY)
         p = map.cell(x, y);
-      draw_tile(cr, (x + ring) * s, (y + ring) * s, s, p, colour(p));
+      if (cairo_surface_t* picture = tiles.get(p))
+        draw_picture(cr, (x + ring) * s, (y + ring) * s, s, picture);
+      else
+        draw_tile(cr, (x + ring) * s, (y + ring) * s, s, p, colour(p));
     }
   }
   // The grid's own rectangle.
@@ -254,6 +317,7 @@ int main(int argc, char** argv) {
     if (a == "--maps") o.maps = value();
     else if (a == "--out") o.out = value();
     else if (a == "--points") o.points = value();
+    else if (a == "--tiles") o.tiles = value();
     else if (a == "--scale") o.scale = std::max(1, std::atoi(value().c_str()));
     else if (a == "--exits") o.exits = true;
     else if (a == "all") {
@@ -267,14 +331,16 @@ int main(int argc, char** argv) {
   }
   if (o.areas.empty()) {
     std::fprintf(stderr,
-                 "usage: %s [--maps dir] [--out dir] [--scale px] [--points file] [--exits] "
+                 "usage: %s [--maps dir] [--out dir] [--scale px] [--points file] [--exits] [--tiles wad] "
                  "<area id>... | all\n",
                  argv[0]);
     return 2;
   }
   const auto colours = read_colours(QUELMOOR_SOURCE_DIR "/data/maps/palette.txt");
   const auto points = o.points.empty() ? std::vector<Point>() : read_points(o.points);
+  TilePictures tiles;
+  if (!o.tiles.empty() && !tiles.load(o.tiles)) return 1;
   bool ok = true;
-  for (int32_t id : o.areas) ok = render(o, colours, points, id) && ok;
+  for (int32_t id : o.areas) ok = render(o, colours, tiles, points, id) && ok;
   return ok ? 0 : 1;
 }
