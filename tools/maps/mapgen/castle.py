@@ -26,7 +26,7 @@ def castle_town():
     g.set(18, 19, ';')
     g.set(18, 21, ';')
     # The keep: the throne room behind the door at (22,14).
-    g.stamp(19, 9, """
+    g.stamp(19, 10, """
 PBBBBBP
 BRRRRRB
 BRRRRRB
@@ -91,6 +91,19 @@ BBPBGBPB
         g.set(x, y, ';')
     g.rect(1, 8, 12, 15, ';')
     g.rect(8, 8, 12, 8, ';')
+    # The barracks in the west, the stables in the east, flower beds round the
+    # square and trees along the road.
+    house(g, 2, 9, 5, 3, None, roof='R')
+    house(g, 29, 11, 6, 2, None, roof='H')
+    g.rect(32, 15, 34, 15, '|')
+    for (x0, y0, x1, y1) in [(1, 17, 4, 22), (31, 17, 34, 22)]:
+        g.rect(x0, y0, x1, y1, 'J')
+        g.rect(x0 + 1, y0 + 1, x1 - 1, y1 - 1, '*')
+    for y in range(30, 36, 2):
+        g.set(16, y, 'Y')
+        g.set(20, y, 'Y')
+    for (x, y) in [(7, 16), (29, 16), (7, 23), (29, 23)]:
+        g.set(x, y, 'g')
     write(14, g, 'The castle town: the keep, the treasury, the three towers, the market')
 
 

@@ -359,7 +359,7 @@ def tower_top(aid, down, chest, seed, comment, extra_stairs=()):
 def ruin_tops():
     g = tower_top(138, (8, 28), (11, 11), 1381, '')
     write(138, g, 'The top of the south-west tower: the second key waits on the roof')
-    g = tower_top(141, (6, 6), None, 1411, '', extra_stairs=[(28, 8)])
+    g = tower_top(141, (28, 28), None, 1411, '', extra_stairs=[(28, 8)])
     write(141, g, 'The south-east tower: a broken floor high over the ruins')
     g = tower_top(142, (28, 8), (27, 9), 1421, '')
     write(142, g, 'The top of the south-east tower: the third key')
