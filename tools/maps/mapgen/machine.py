@@ -227,118 +227,118 @@ Z&mmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmZZZZZZZZZZZ
 
 def machine_rooms():
     room(62, """
-wwwww
-wE+Ew
-w+++w
-wC+Cw
-w+++w
-ww&ww
+ZZZZZ
+ZEmEZ
+ZmmmZ
+ZCmCZ
+ZmmmZ
+ZZ&ZZ
 """, 'A machine room off the third shaft, empty but for its engines')
     room(63, """
-wwwww
-w+++w
-w+++w
-wE+Ew
-w+++w
-ww&ww
+ZZZZZ
+ZmmmZ
+ZmmmZ
+ZEmEZ
+ZmmmZ
+ZZ&ZZ
 """, 'A machine room with two chests')
     room(64, """
-wwwww
-wEwEw
-w+w+w
-w+++w
-w+++w
-w+++w
-w+++w
-w+++w
-wC+Cw
-ww&ww
+ZZZZZ
+ZEZEZ
+ZmZmZ
+ZmmmZ
+ZmmmZ
+ZmmmZ
+ZmmmZ
+ZmmmZ
+ZCmCZ
+ZZ&ZZ
 """, 'The potion store off the third shaft')
     room(65, """
-wwwwww
-w++++w
-w++++w
-wE+++w
-wE+++w
-w++++w
-w++++w
-wC+++w
-ww&www
+ZZZZZZ
+ZmmmmZ
+ZmmmmZ
+ZEmmmZ
+ZEmmmZ
+ZmmmmZ
+ZmmmmZ
+ZCmmmZ
+ZZ&ZZZ
 """, 'The pantry off the third shaft')
     room(66, """
-wwwwwwwwww
-wEE+++E+ww
-wC++++++&w
-w++++++++w
-w+EE++EE+w
-w++++++++w
-w++++++++w
-wwww&wwwww
+ZZZZZZZZZZ
+ZEEmmmEmZZ
+ZCmmmmmm&Z
+ZmmmmmmmmZ
+ZmEEmmEEmZ
+ZmmmmmmmmZ
+ZmmmmmmmmZ
+ZZZZ&ZZZZZ
 vvvvvvvvvv
 """, 'A machine room off the third shaft, with a way on to the next')
     room(67, """
-wwwwwwwwww
-wEE+++E+ww
-wC++++++&w
-w++++++++w
-w+++++++Uw
-w++++++++w
-wUU+++++zw
-wwwwwwwwww
+ZZZZZZZZZZ
+ZEEmmmEmZZ
+ZCmmmmmm&Z
+ZmmmmmmmmZ
+ZmmmmmmmUZ
+ZmmmmmmmmZ
+ZUUmmmmmzZ
+ZZZZZZZZZZ
 vvvvvvvvvv
 """, 'A machine room with a rough bed in the corner')
     room(68, """
-wwwwww
-w+++Ew
-w+++Cw
-w++++w
-wE+++w
-www&ww
+ZZZZZZ
+ZmmmEZ
+ZmmmCZ
+ZmmmmZ
+ZEmmmZ
+ZZZ&ZZ
 """, 'A store room off the third shaft')
     room(69, """
-wwwww
-wE+Ew
-w+++w
-wC+Cw
-ww&ww
+ZZZZZ
+ZEmEZ
+ZmmmZ
+ZCmCZ
+ZZ&ZZ
 """, 'An empty engine room')
     room(70, """
-wwwww
-w+++w
-w+++w
-wE+Ew
-ww&ww
+ZZZZZ
+ZmmmZ
+ZmmmZ
+ZEmEZ
+ZZ&ZZ
 """, 'A small strong room')
     room(71, """
-wwwwwwwwww
-wEECEECEEw
-w++++++++w
-w+E++++E+w
-w++++++++w
-w+E++++E+w
-w++++++++w
-w+E++++E+w
-w++++++++w
-w+E++++E+w
-w++++++++w
-w++++++++w
-w+E++++E+w
-w++++++++w
-w++++++++w
-w+E++++E+w
-w++++++++w
-w++++++++w
-w++++++++w
-w+E++++E+w
-w++++++++w
-w++++++++w
-wwwww&wwww
+ZZZZZZZZZZ
+ZEECEECEEZ
+ZmmmmmmmmZ
+ZmEmmmmEmZ
+ZmmmmmmmmZ
+ZmEmmmmEmZ
+ZmmmmmmmmZ
+ZmEmmmmEmZ
+ZmmmmmmmmZ
+ZmEmmmmEmZ
+ZmmmmmmmmZ
+ZmmmmmmmmZ
+ZmEmmmmEmZ
+ZmmmmmmmmZ
+ZmmmmmmmmZ
+ZmEmmmmEmZ
+ZmmmmmmmmZ
+ZmmmmmmmmZ
+ZmmmmmmmmZ
+ZmEmmmmEmZ
+ZmmmmmmmmZ
+ZmmmmmmmmZ
+ZZZZZ&ZZZZ
 """, 'The long engine hall off the third shaft')
     room(72, """
-wwwwww
-w++++w
-w++E+w
-ww&www
+ZZZZZZ
+ZmmmmZ
+ZmmEmZ
+ZZ&ZZZ
 """, 'A closet of the machine')
 
 
