@@ -2,7 +2,11 @@
 
 #include <cstring>
 
-GlyphTest g_glyph16_test = nullptr;
+#include "platform/font.h"
+
+bool font_has_glyph16(uint16_t code) { return g_glyph16[code] != nullptr; }
+
+GlyphTest g_glyph16_test = font_has_glyph16;
 
 namespace {
 

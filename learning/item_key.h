@@ -70,6 +70,8 @@ class KeyedItem {
   mutable std::unique_ptr<char[]> cached_key_;
 };
 
-// Whether the 16-dot font has a glyph for a two-byte code; the font set
-// answers this once it is loaded (until then nothing counts as a kanji).
+// Whether the 16-dot font has a glyph for a two-byte code (the code holds the
+// first byte low). Until the fonts are loaded nothing counts as a kanji.
+bool font_has_glyph16(uint16_t code);
+// The test the written-form scans use; tests may put their own in its place.
 extern GlyphTest g_glyph16_test;

@@ -81,5 +81,5 @@ TEST(ItemKey, written_forms_give_their_kana_and_other_characters) {
   // A lead byte before the terminator is skipped alone, never read past.
   EXPECT_EQ(count_kana("\xA4"), 0);
   EXPECT_EQ(count_kanji("\xB0", kanji_rows_have_glyphs), 0);
-  g_glyph16_test = nullptr;
+  g_glyph16_test = font_has_glyph16;
 }
