@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <initializer_list>
 #include <cstring>
+#include <initializer_list>
 #include <utility>
-#include <vector>
 
 bool g_scaler_wide_vectors = true;
 
@@ -240,7 +239,8 @@ struct SourceTerms {
 };
 
 // The four term sets of every pixel of a source row in [from, to).
-[[gnu::always_inline]] inline void source_terms(const uint32_t* src, int32_t from, int32_t to, const SourceTerms& t) {
+[[gnu::always_inline]] inline void source_terms(const uint32_t* src, int32_t from, int32_t to,
+                                                const SourceTerms& t) {
   int32_t x = from;
   for (; x + 8 <= to; x += 8) {
     const v8u p = load(src + x);
@@ -262,17 +262,17 @@ struct SourceTerms {
   }
 }
 
-// Lanes whose source column is a block's first column, for the three ways
-// a vector of eight can start within the blocks of three.
+// A constant vector whose lane t is lane(t).
 template <typename Lane>
 constexpr v8i lanes(Lane lane) {
-  return [&]<int... T>(std::integer_sequence<int, T...>) { return v8i{lane(T)...}; }(std::make_integer_sequence<int, 8>{});
+  return [&]<int... T>(std::integer_sequence<int, T...>) {
+    return v8i{lane(T)...};
+  }(std::make_integer_sequence<int, 8>{});
 }
 
-
-// D[x] = y[x] + z[x+1] at a block's first column, z[x] + y[x+1] elsewhere,
-// with y and z each the sum of one or two rows.
-// Picks y-side sums at a block's first column and z-side sums elsewhere.
+// Picks the y-side sum at a block's first column and the z-side sum
+// elsewhere, for the three ways a vector of eight can start within the
+// blocks of three.
 constexpr v8i pick_first_columns(int phase) {
   return lanes([phase](int t) { return (phase + t) % 3 == 0 ? t : 8 + t; });
 }
@@ -318,7 +318,8 @@ template <int N>
   }
 }
 
-[[gnu::always_inline]] inline void copy_row_sum(const uint32_t* a, const uint32_t* b, uint32_t* out, int32_t from, int32_t to) {
+[[gnu::always_inline]] inline void copy_row_sum(const uint32_t* a, const uint32_t* b, uint32_t* out, int32_t from,
+                                                int32_t to) {
   int32_t x = from;
   for (; x + 8 <= to; x += 8) store(out + x, load(a + x) + load(b + x));
   for (; x < to; ++x) out[x] = a[x] + b[x];
@@ -348,7 +349,8 @@ template <bool HALVE>
 }
 
 template <bool HALVE>
-[[gnu::always_inline]] inline void output_row(const uint32_t* x, const uint32_t* d, uint32_t* out, int32_t first, int32_t end) {
+[[gnu::always_inline]] inline void output_row(const uint32_t* x, const uint32_t* d, uint32_t* out, int32_t first,
+                                              int32_t end) {
   int32_t c = first;
   for (; c + 8 <= end; c += 8) {
     const uint32_t* xs = x + 3 * c;
@@ -380,7 +382,9 @@ template <bool HALVE>
                                         int32_t row_first, int32_t row_end) {
   alignas(32) uint32_t work[WORK_ROWS][WORK_ROW] = {};
   SourceTerms terms[3];
-  for (int i = 0; i < 3; ++i) terms[i] = {work[5 * i], work[5 * i + 1], work[5 * i + 2], work[5 * i + 3], work[5 * i + 4]};
+  for (int i = 0; i < 3; ++i) {
+    terms[i] = {work[5 * i], work[5 * i + 1], work[5 * i + 2], work[5 * i + 3], work[5 * i + 4]};
+  }
   uint32_t* copy[2] = {work[15], work[16]};
   uint32_t* mixed[5] = {work[17], work[18], work[19], work[20], work[21]};
   for (int32_t r = row_first; r < row_end; ++r) {
@@ -428,8 +432,6 @@ bool available() {
 }  // namespace mode8
 
 #endif
-
-
 
 // ---- Block runners ------------------------------------------------------------
 
@@ -545,7 +547,8 @@ bool scale_pixels(int mode, bool scanlines, const uint32_t* src, int32_t src_wid
   range(layout.y0, src_height / s, dst_height, row_first, row_end);
 #if defined(__x86_64__) || defined(__i386__)
   if (mode == 8 && mode8::available()) {
-    mode8::scale_avx2(scanlines, src, src_pitch, dst, dst_pitch, layout.x0, layout.y0, col_first, col_end, row_first, row_end);
+    mode8::scale_avx2(scanlines, src, src_pitch, dst, dst_pitch, layout.x0, layout.y0, col_first, col_end, row_first,
+                      row_end);
     return true;
   }
 #endif

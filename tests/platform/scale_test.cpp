@@ -28,7 +28,8 @@ struct BlockText {
 };
 
 const BlockText BLOCK_TABLES[] = {
-    {2, 3, 2, {{"0,0", "P(0,0) [2]+[3]+[4]+[6]+[7] =59 | P(0,1) P(1,0) [3]+[4]+[5]+[6] =30 | P(1,1) [4]+[5]+2[6]+[7] =17"}}},
+    {2, 3, 2,
+     {{"0,0", "P(0,0) [2]+[3]+[4]+[6]+[7] =59 | P(0,1) P(1,0) [3]+[4]+[5]+[6] =30 | P(1,1) [4]+[5]+2[6]+[7] =17"}}},
     {3, 4, 3,
      {{"0,0", "P(0,0) [2]+[3]+[4]+[6]+[7] =59 | P(0,1) P(1,0) [3]+[4]+[5]+[6] =30 | P(1,1) [4]+[5]+2[6]+[7] =17"},
       {"0,1", "P(0,1) P(0,2) [2]+[4]+[5] =44 | P(1,1) P(1,2) [3]+[5]+[6]+[7] =23"},
@@ -38,7 +39,8 @@ const BlockText BLOCK_TABLES[] = {
       {"0,1", "P(0,0) [3]+[4]+[6]+2[7] =28 | P(0,1) [1]+[2]+2[5] =104"},
       {"0,2", "P(0,1) [2]+[3]+[5]+[7] =53 | P(0,2) [1]+[4]+[5]+[6]+[7] =79"},
       {"1,1", "P(0,0) [5]+[6] =6 | P(0,1) P(1,0) [3]+[5]+[6] =22 | P(1,1) [1]+[3]+[6]+2[7] =84"},
-      {"1,2", "P(0,1) [4]+[6]+2[7] =12 | P(0,2) [3] =16 | P(1,1) [2]+[4]+[6]+[7] =43 | P(1,2) [2]+[3]+[4]+[5]+2[6] =64"},
+      {"1,2",
+       "P(0,1) [4]+[6]+2[7] =12 | P(0,2) [3] =16 | P(1,1) [2]+[4]+[6]+[7] =43 | P(1,2) [2]+[3]+[4]+[5]+2[6] =64"},
       {"2,2", "P(1,1) [3]+[5]+[6] =22 | P(1,2) P(2,1) [3]+2[4] =32 | P(2,2) [2]+[4]+2[5] =48"}}},
     {6, 4, 5,
      {{"0,0", "P(0,0) itself"},
@@ -59,7 +61,10 @@ struct RowText {
 };
 
 const RowText ROW_TABLES[] = {
-    {7, 2, 3, {"p0 itself", "[1] p0 p1", "p1 itself"}, {"[1] a0 b0", "[2] a0 a1 b0 b1", "[1] a1 b1"}, {"R0", "B0", "R1"}},
+    {7, 2, 3,
+     {"p0 itself", "[1] p0 p1", "p1 itself"},
+     {"[1] a0 b0", "[2] a0 a1 b0 b1", "[1] a1 b1"},
+     {"R0", "B0", "R1"}},
     {8, 3, 5,
      {"p0 itself", "[1]+[3]+[5]+[6]+2[7] =88 p0 | [2]+[4]+[5] =44 p1", "p1 itself",
       "[2]+[4]+[5] p1 | [1]+[3]+[5]+[6]+2[7] p2", "p2 itself"},
@@ -293,7 +298,9 @@ Picture flat_canvas(uint32_t colour, int w = 800, int h = 600) {
   for (int y = 0; y < expected.h; ++y) {
     for (int x = 0; x < expected.w; ++x) {
       const uint32_t e = expected.at(x, y), g = got.at(x, y);
-      if (e != g && bad++ < 5) first << " (" << x << "," << y << ") expected " << std::hex << e << " got " << g << std::dec;
+      if (e != g && bad++ < 5) {
+        first << " (" << x << "," << y << ") expected " << std::hex << e << " got " << g << std::dec;
+      }
     }
   }
   if (bad == 0) return ::testing::AssertionSuccess();
@@ -343,6 +350,7 @@ TEST(CanvasScaler, output_region_is_centred_and_only_whole_blocks_are_drawn) {
       {4, 1920, 1080, {0, 1, 800, 600, 560, 240}},
       {1, 390, 290, {2, 1, 400, 300, -5, -5}},  // smaller than the output
       {5, 950, 700, {5, 6, 960, 720, -5, -10}},
+      {8, 1201, 901, {3, 5, 1330, 1000, -65, -50}},  // the vector kernel clipped on every side
   };
   const Picture canvas = random_canvas(2);
   for (const Case& c : cases) {
@@ -430,7 +438,9 @@ TEST(CanvasScaler, modes_2_and_8_never_show_the_last_two_canvas_columns) {
     const int tw = mode == 2 ? 533 : 1333, th = mode == 2 ? 400 : 1000;
     const Picture before = scaled(mode, false, canvas, tw, th);
     Picture changed = canvas;
-    for (int y = 0; y < 600; ++y) changed.px[static_cast<size_t>(y) * 800 + 798] = changed.px[static_cast<size_t>(y) * 800 + 799] = 0x12345678u;
+    for (int y = 0; y < 600; ++y) {
+      for (int x : {798, 799}) changed.px[static_cast<size_t>(y) * 800 + x] = 0x12345678u;
+    }
     EXPECT_TRUE(same_pictures(before, scaled(mode, false, changed, tw, th)));
   }
 }

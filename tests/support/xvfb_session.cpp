@@ -60,6 +60,10 @@ int reap(pid_t pid, Clock::time_point deadline, bool* timed_out = nullptr) {
   }
 }
 
+int milliseconds_until(Clock::time_point deadline) {
+  return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count());
+}
+
 uint32_t big_endian(const std::string& s, size_t at) {
   return (uint32_t(uint8_t(s[at])) << 24) | (uint32_t(uint8_t(s[at + 1])) << 16) |
          (uint32_t(uint8_t(s[at + 2])) << 8) | uint32_t(uint8_t(s[at + 3]));
@@ -124,7 +128,8 @@ CommandResult run_command(const std::vector<std::string>& argv, const std::vecto
   std::vector<std::string> args = argv;
   std::vector<std::string> env = merged_environment(environment);
   pid_t pid = -1;
-  const int spawned = posix_spawnp(&pid, args[0].c_str(), &actions, nullptr, pointers(args).data(), pointers(env).data());
+  const int spawned =
+      posix_spawnp(&pid, args[0].c_str(), &actions, nullptr, pointers(args).data(), pointers(env).data());
   posix_spawn_file_actions_destroy(&actions);
   close(out[1]);
   if (spawned != 0) {
@@ -135,7 +140,7 @@ CommandResult run_command(const std::vector<std::string>& argv, const std::vecto
   char buffer[65536];
   for (;;) {
     pollfd p{out[0], POLLIN, 0};
-    const int waited = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count());
+    const int waited = milliseconds_until(deadline);
     if (waited <= 0 || poll(&p, 1, waited) <= 0) break;
     const ssize_t n = read(out[0], buffer, sizeof buffer);
     if (n <= 0) break;
@@ -203,7 +208,7 @@ XvfbSession::XvfbSession(int width, int height, std::chrono::milliseconds start_
   std::string number;
   for (;;) {
     pollfd p{fds[0], POLLIN, 0};
-    const int waited = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count());
+    const int waited = milliseconds_until(deadline);
     if (waited <= 0 || poll(&p, 1, waited) <= 0) break;
     char c;
     if (read(fds[0], &c, 1) != 1 || c == '\n') break;
@@ -239,14 +244,17 @@ pid_t XvfbSession::start(const std::vector<std::string>& argv, const std::string
   if (!folder.empty()) {
     const std::string base = argv[0].substr(argv[0].find_last_of('/') + 1);
     const std::string log = folder + "/" + base + ".log";
-    posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+    // The log is opened before the change of folder, so that a relative
+    // folder names the same place for both.
     posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
   }
   std::vector<std::string> args = argv;
   std::vector<std::string> env = merged_environment(environment());
   pid_t pid = -1;
-  const int spawned = posix_spawnp(&pid, args[0].c_str(), &actions, nullptr, pointers(args).data(), pointers(env).data());
+  const int spawned =
+      posix_spawnp(&pid, args[0].c_str(), &actions, nullptr, pointers(args).data(), pointers(env).data());
   posix_spawn_file_actions_destroy(&actions);
   if (spawned != 0) return -1;
   programs_.push_back(pid);

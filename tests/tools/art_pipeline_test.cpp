@@ -2,6 +2,8 @@
 // rendering, shade reduction.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -119,6 +121,31 @@ TEST(ShadeReduction, AlphaAndGreyPickTheLevel) {
       {0xFF6F6F6F, art::SHADE_DARK},  {0xFF000000, art::SHADE_DARK},  {0xFFFFFFFF, art::SHADE_LIGHT},
   };
   for (const auto& c : cases) EXPECT_EQ(art::shade_level(c.argb), c.level) << std::hex << c.argb;
+}
+
+}  // namespace
+
+namespace {
+
+// A source that would depend on the building machine is refused.
+TEST(ArtRenderer, RefusesTextAndOutsideImages) {
+  const std::string dir = ::testing::TempDir() + "/art_refuse";
+  std::filesystem::create_directories(dir);
+  const char* bodies[] = {"<text x='0' y='10'>A</text>", "<image href='other.png' width='4' height='4'/>"};
+  for (const char* body : bodies) {
+    std::ofstream(dir + "/a.svg") << "<svg xmlns='http://www.w3.org/2000/svg' width='4' height='4' viewBox='0 0 4 4'>"
+                                  << body << "</svg>";
+    art::ArtEntry e;
+    e.archive = "bzl";
+    e.klass = art::EntryClass::Alpha;
+    e.width = e.height = 4;
+    e.frames = 1;
+    e.source = "a.svg";
+    art::RenderedEntry r;
+    std::string error;
+    EXPECT_FALSE(art::render_entry(e, dir, r, error)) << body;
+    EXPECT_NE(error.find("not allowed"), std::string::npos) << error;
+  }
 }
 
 }  // namespace

@@ -37,6 +37,14 @@ bool render_entry(const ArtEntry& entry, const std::string& root, RenderedEntry&
   }
   std::ostringstream text;
   text << in.rdbuf();
+  // Text would take the building machine's fonts and an image another file,
+  // so neither could give the same picture everywhere.
+  for (const char* banned : {"<text", "<image"}) {
+    if (text.str().find(banned) != std::string::npos) {
+      error = entry.origin + ": " + entry.source + ": " + banned + "> is not allowed in a source";
+      return false;
+    }
+  }
   std::string svg;
   if (!substitute_params(text.str(), entry.params, svg, error)) {
     error = entry.origin + ": " + entry.source + ": " + error;
