@@ -22,11 +22,13 @@ uint32_t base_tick() { return static_cast<uint32_t>(logic_tick_base_ms()); }
 
 }  // namespace
 
-FramePlatform default_frame_platform() {
-  return FramePlatform{sdl_ticks, wait_for_any_event, sdl_poll_event, app_is_active, present_canvas};
-}
+// Screens built before main restart the clocks, so the platform must be
+// usable before any constructor runs: a constant initialiser.
+constexpr FramePlatform PLATFORM{sdl_ticks, wait_for_any_event, sdl_poll_event, app_is_active, present_canvas};
 
-FramePlatform g_frame_platform = default_frame_platform();
+FramePlatform default_frame_platform() { return PLATFORM; }
+
+FramePlatform g_frame_platform = PLATFORM;
 
 uint32_t next_frame_due() {
   const uint32_t tick = g_logic_clock + tick_length();

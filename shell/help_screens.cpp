@@ -116,6 +116,14 @@ void HelpBox::draw() {
   g_marker_picture.draw(static_cast<int16_t>(x() - 34), static_cast<int16_t>(y() - 34));
 }
 
+void TextPanelBox::draw() {
+  first_page();
+  restart_typing();
+  cursor_shown = 0;
+  reveal_all();
+  HelpBox::draw();
+}
+
 void HelpBox::add_all(const char* const* texts, int count) {
   for (int i = 0; i < count; ++i) add(texts[i]);
 }

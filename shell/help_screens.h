@@ -18,6 +18,13 @@ class HelpBox : public PagedMessageBox {
   void add_all(const char* const* texts, int count);
 };
 
+// A help-style panel at y 48 that always shows its first page complete.
+class TextPanelBox : public HelpBox {
+ public:
+  int32_t y() const override { return 48; }
+  void draw() override;
+};
+
 class F1HelpBox : public HelpBox {
  public:
   F1HelpBox();

@@ -168,6 +168,11 @@ void PagedMessageBox::clear() {
   line_pointers_.clear();
 }
 
+void RunningSceneMessageBox::update() {
+  if (parent != nullptr) parent->late_update_tree();
+  PagedMessageBox::update();
+}
+
 // ---- Chained boxes -------------------------------------------------------------
 
 void ChainedPagedMessageBox::first_page() {

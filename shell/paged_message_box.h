@@ -55,6 +55,12 @@ class PagedMessageBox : public MessageBox {
   uint32_t capacity_ = INITIAL_CAPACITY;
 };
 
+// A paged box over a screen that keeps moving underneath it.
+class RunningSceneMessageBox : public PagedMessageBox {
+ public:
+  void update() override;  // the screen below first, then the box
+};
+
 // A paged box that runs a follow-up screen over itself once its last page
 // is shown, and closes itself on the first update after that screen closed.
 class ChainedPagedMessageBox : public PagedMessageBox {

@@ -102,7 +102,7 @@ class GameWindowTest : public ::testing::Test {
   std::string log_of(const std::string& folder) { return read_all(folder + "/quelmoor.log"); }
 };
 
-TEST_F(GameWindowTest, starts_shows_ready_takes_a_screenshot_resizes_and_quits_saving_the_settings) {
+TEST_F(GameWindowTest, starts_shows_ready_helps_takes_screenshots_resizes_and_quits_saving_the_settings) {
   XvfbSession x(1280, 1024);
   ASSERT_TRUE(x.ok()) << x.error();
   const std::string folder = make_run_folder(true, true);
@@ -124,6 +124,13 @@ TEST_F(GameWindowTest, starts_shows_ready_takes_a_screenshot_resizes_and_quits_s
   EXPECT_EQ(shot.height, 600);
   std::set<uint32_t> colours(shot.pixels.begin(), shot.pixels.end());
   EXPECT_GT(colours.size(), 500u) << "the title picture is shown";
+
+  // F1 opens the help over the title: its box of black cells from (64, 424).
+  ASSERT_TRUE(x.keys({"F1"}));
+  std::this_thread::sleep_for(300ms);
+  ASSERT_TRUE(take_screenshot(x, folder, shot));
+  EXPECT_GT(count_colour(shot, 80, 440, 720, 568, 0x000000), 640 * 128 / 2) << "the help box";
+  ASSERT_TRUE(x.keys({"Escape"}));
 
   ASSERT_TRUE(x.keys({"alt+2"}));
   // A mode switch may give the game a new window.
@@ -196,6 +203,48 @@ TEST(GameStart, an_unknown_video_driver_fails_with_its_line_and_status_1) {
   EXPECT_EQ(r.output.rfind("Failed on ", 0), 0u) << r.output;
   EXPECT_NE(r.output.find("init: "), std::string::npos) << r.output;
   EXPECT_FALSE(scratch::path_exists("playerdata/settings.qvs"));
+}
+
+}  // namespace
+
+namespace {
+
+// The options menu in a running program: a dialog's choice reaches the
+// settings file when the menu closes, and the next start opens the dialog
+// on it.
+TEST_F(GameWindowTest, options_changed_in_the_menu_are_saved_and_come_back_after_a_restart) {
+  XvfbSession x(1024, 768);
+  ASSERT_TRUE(x.ok()) << x.error();
+  const std::string folder = make_run_folder(true, true);
+  ASSERT_FALSE(folder.empty());
+  const std::vector<std::string> to_layout_box(10, "Down");
+
+  auto run_probe = [&](const std::vector<std::string>& keys) {
+    const pid_t probe = x.start({QUELMOOR_SCREEN_GALLERY, folder, "--options"}, folder);
+    EXPECT_NE(probe, -1);
+    EXPECT_FALSE(focused_window(x, 20s).empty());
+    std::this_thread::sleep_for(300ms);
+    for (const std::string& key : keys) {
+      EXPECT_TRUE(x.keys({key}));
+      std::this_thread::sleep_for(60ms);
+    }
+    EXPECT_EQ(x.wait_exit(probe, 20s), 0);
+    return read_all(folder + "/screen_gallery.log");
+  };
+
+  std::vector<std::string> keys = to_layout_box;
+  for (const char* k : {"Return", "Right", "Return", "Escape"}) keys.push_back(k);
+  const std::string first = run_probe(keys);
+  EXPECT_NE(first.find("dvorak=1"), std::string::npos) << first;
+  const std::string settings = read_all(folder + "/playerdata/settings.qvs");
+  ASSERT_EQ(settings.size(), 4096u);
+  EXPECT_EQ(settings[4 * 6], 1) << "word 6, the layout, is saved";
+
+  keys = to_layout_box;
+  for (const char* k : {"Return", "Escape", "Escape"}) keys.push_back(k);
+  const std::string second = run_probe(keys);
+  EXPECT_NE(second.find("layout_choice=0 dvorak=1"), std::string::npos) << "opened on Dvorak: " << second;
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace
