@@ -6,7 +6,8 @@
 //   xvfb-run -a -s "-screen 0 1024x768x24" build/bench/frame_rate_bench
 //
 // "wait" 0 is the program's own wait for events, 1 SDL's SDL_WaitEvent,
-// for comparison. Counters: draws and ticks a second; the processor time of
+// for comparison; "focus" 0 runs the driver as for a window without input
+// focus (clocks only, nothing drawn). Counters: draws and ticks a second; the processor time of
 // the whole process and of the main thread, in percent of one core; the
 // main thread's share spent drawing the title and presenting the canvas;
 // the mean wall time of one present.
@@ -100,6 +101,7 @@ void title_frames(benchmark::State& state) {
   g_frame_platform = default_frame_platform();
   g_frame_platform.present = counting_present;
   g_frame_platform.wait_for_event = state.range(0) == 1 ? sdl_wait : own_wait;
+  const bool focused = state.range(1) != 0;
 
   const uint32_t seconds = 10;
   {
@@ -113,6 +115,7 @@ void title_frames(benchmark::State& state) {
     // Settle in before measuring.
     for (uint32_t end = SDL_GetTicks() + 500; SDL_GetTicks() < end;) run_frame();
     if (!app_is_active()) state.SkipWithError("the window has no input focus");
+    if (!focused) g_frame_platform.window_active = [] { return false; };
 
     for (auto _ : state) {
       g_presents = 0;
@@ -147,4 +150,11 @@ void title_frames(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(title_frames)->ArgName("wait")->Arg(0)->Arg(1)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK(title_frames)
+    ->ArgNames({"wait", "focus"})
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Args({0, 0})
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kSecond);

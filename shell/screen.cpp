@@ -22,6 +22,13 @@ void make_draw_due() { g_draw_clock = g_now - static_cast<uint32_t>(draw_period_
 
 }  // namespace
 
+void reset_screen_state() {
+  reset_clock();
+  g_held_key = 0;
+  clear_direction_flags();
+  make_draw_due();
+}
+
 void clear_direction_flags() {
   for (uint32_t& flag : g_direction_pressed) flag = 0;
 }
@@ -69,12 +76,7 @@ int ScreenBase::key_direction(int symbol) const { return key_to_direction(symbol
 
 // ---- Screen ----------------------------------------------------------------------
 
-Screen::Screen() {
-  reset_clock();
-  g_held_key = 0;
-  clear_direction_flags();
-  make_draw_due();
-}
+Screen::Screen() { reset_screen_state(); }
 
 void Screen::on_key(int key) {
   if (key == KEY_ESCAPE) close();

@@ -117,6 +117,9 @@ extern uint32_t g_quit;
 // The running game must end and the title return.
 extern uint32_t g_leave_game;
 
+// What building a screen does to the shared state: the clocks restart, the
+// held key and the direction flags are cleared, and a draw falls due.
+void reset_screen_state();
 // Clears the five g_direction_pressed flags.
 void clear_direction_flags();
 // The direction held now by the key state, testing left, right, down, up;

@@ -29,6 +29,8 @@ class BackgroundScreen : public ScreenBase {
 
 class TimedScreen : public ScreenBase {
  public:
+  TimedScreen() { reset_screen_state(); }
+
   // B is the target drawn, or else the parent; with neither, no picture is
   // touched. The timed screen becomes the top without entering and with no
   // listener; A is whatever was drawn into it before.
