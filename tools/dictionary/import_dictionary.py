@@ -22,7 +22,7 @@ from sources import (read_kanjidic, read_edict, KanjiTree, is_kana, is_hiragana,
 from kanji_order import order_lessons  # noqa: E402
 from segment import segment  # noqa: E402
 from glosses import entry_glosses, keyword, clean_gloss  # noqa: E402
-from judging import keywords_clash, near_match  # noqa: E402
+from judging import keywords_clash, alternative_clashes  # noqa: E402
 import words  # noqa: E402
 import forms  # noqa: E402
 import stories  # noqa: E402
@@ -181,6 +181,11 @@ def build_kanji(kanjidic, trees, common):
         taken.append(pick)
     if unresolved:
         print('keywords to choose by hand: ' + ''.join(unresolved), file=sys.stderr)
+    forced_kw = [(c, chosen[c]) for c in order if c in forced and forced[c][1]]
+    for i, (a, ka) in enumerate(forced_kw):
+        for b, kb in forced_kw[i + 1:]:
+            if keywords_clash(ka, kb):
+                print('chosen keywords clash: %s %s and %s %s' % (a, ka, b, kb), file=sys.stderr)
 
     all_kw = set(chosen.values())
     rows = []
@@ -191,19 +196,26 @@ def build_kanji(kanjidic, trees, common):
         kw = chosen[c]
         others = [x for x in all_kw if x != kw]
         accepted = []
-        for cand in keyword_candidates(k):
-            if cand == kw or cand in accepted:
-                continue
-            if any(near_match(cand, o) or near_match(o, cand) for o in others):
-                continue
-            accepted.append(cand)
         further_kw = []
+        cands = keyword_candidates(k)
         if c in forced:
             f = forced[c]
             if len(f) > 2 and f[2]:
-                accepted = split_list(f[2])
+                cands = split_list(f[2])
             if len(f) > 3 and f[3]:
                 further_kw = split_list(f[3])
+        for cand in cands:
+            if cand == kw or cand in accepted:
+                continue
+            if any(alternative_clashes(cand, o) for o in others):
+                if c in forced and len(forced[c]) > 2 and forced[c][2]:
+                    print('%s: accepted %s dropped, it is close to another keyword' % (c, cand),
+                          file=sys.stderr)
+                continue
+            accepted.append(cand)
+        for cand in further_kw:
+            if any(alternative_clashes(cand, o) for o in others):
+                print('%s: further %s is close to another keyword' % (c, cand), file=sys.stderr)
         n = notes.get(c)
         meaning_notes = split_list(n[1]) if n else []
         remarks = split_list(n[2]) if n and len(n) > 2 else []
