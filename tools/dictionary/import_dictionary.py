@@ -84,10 +84,12 @@ def kanji_further_readings(k, main):
         stem, _, oku = r.partition('.')
         full = to_katakana(stem + oku)
         st = to_katakana(stem)
+        # A stem of one kana ("ア" of あ.げる) is no reading anyone types.
         if oku:
-            for x in (full, st):
-                if x != main:
-                    out.append(x)
+            if full != main:
+                out.append(full)
+            if st != main and len(st) >= 2:
+                out.append(st)
         elif st != main:
             out.append(st)
     return out
@@ -116,11 +118,15 @@ def count_reading_use(order, kanjidic, common):
 
 def main_reading(k, use):
     cands = []
+    # The on readings carry the compounds a learner meets most, so they
+    # count double against the kun stems.
     for i, r in enumerate(k.on):
-        cands.append((use.get(r, 0), 1, -i, r))
+        cands.append((2 * use.get(r, 0), 1, -i, r))
     for i, r in enumerate(k.kun):
         st = to_katakana(r.strip('-').split('.')[0])
-        cands.append((use.get(st, 0), 0, -i - 100, st))
+        # A one-kana stem says too little to be the reading to guess.
+        if len(st) >= 2 or not k.on:
+            cands.append((use.get(st, 0), 0, -i - 100, st))
     if not cands:
         return None
     cands.sort(reverse=True)
