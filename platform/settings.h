@@ -5,6 +5,7 @@
 #include <cstdint>
 
 inline constexpr int SETTINGS_WORDS = 1024;
+inline constexpr uint32_t TYPING_RATE_DEFAULT = 4;
 
 inline constexpr int SETTING_TYPING_RATE = 0;
 inline constexpr int SETTING_RESERVED_1 = 1;
@@ -30,6 +31,12 @@ extern uint32_t g_settings[SETTINGS_WORDS];
 void reset_settings();
 // A tuning word outside 1..10 takes that word's default.
 void clamp_trainer_settings();
+// The other words that screens and tables use as choices: the typing rate
+// outside 1..10 takes its default 4, and a two-choice word (Dvorak, kana
+// input, apostrophes, the key sets, the two trainer answers) other than 0 or
+// 1 takes 0. Run on what a settings file gave, so that a damaged file cannot
+// steer a screen outside its choices.
+void clamp_choice_settings();
 
 uint32_t tuning_default(int index);  // index 0..8 for words 10..18
 

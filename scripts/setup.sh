@@ -5,9 +5,9 @@ set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 wanted=()
-while read -r line; do
+while read -r line || [ -n "$line" ]; do
   line="${line%%#*}"
-  line="$(echo "$line" | tr -d '[:space:]')"
+  line="${line//[[:space:]]/}"
   [ -n "$line" ] && wanted+=("$line")
 done < "$here/packages.txt"
 
@@ -26,13 +26,14 @@ fi
 
 echo "Installing: ${missing[*]}"
 if [ "$(id -u)" -eq 0 ]; then
-  as_root=()
+  as_root=(env)
 elif command -v sudo >/dev/null 2>&1; then
-  as_root=(sudo)
+  # sudo drops the caller's environment, so the setting goes on its line.
+  as_root=(sudo env)
 else
   echo "These packages are missing and neither root nor sudo is available: ${missing[*]}" >&2
+  echo "Install them as root with: apt-get install ${missing[*]}" >&2
   exit 1
 fi
-export DEBIAN_FRONTEND=noninteractive
-"${as_root[@]}" apt-get update
-"${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+"${as_root[@]}" DEBIAN_FRONTEND=noninteractive apt-get update
+"${as_root[@]}" DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"

@@ -23,3 +23,29 @@ TEST(Settings, clamp_replaces_only_values_outside_one_to_ten) {
     EXPECT_EQ(g_settings[SETTING_TUNING], c.expected) << c.value;
   }
 }
+
+TEST(Settings, choice_words_outside_their_choices_take_the_defaults) {
+  struct Case {
+    int word;
+    uint32_t value;
+    uint32_t expected;
+  };
+  const Case cases[] = {
+      {SETTING_TYPING_RATE, 0, 4},         {SETTING_TYPING_RATE, 1, 1},
+      {SETTING_TYPING_RATE, 10, 10},       {SETTING_TYPING_RATE, 11, 4},
+      {SETTING_DVORAK, 1, 1},              {SETTING_DVORAK, 2, 0},
+      {SETTING_KANA_INPUT, 7, 0},          {SETTING_ALL_APOSTROPHES, 0xFFFFFFFFu, 0},
+      {SETTING_LEFT_KEYS, 1, 1},           {SETTING_LEFT_KEYS, 7, 0},
+      {SETTING_RIGHT_KEYS, 3, 0},          {SETTING_BLOCK_TESTED_KANA, 2, 0},
+      {SETTING_FOCUS_NEXT_CAVE, 1, 1},     {SETTING_FOCUS_NEXT_CAVE, 9, 0},
+      // Words whose every value means something are left alone.
+      {SETTING_NO_ALPHA, 5, 5},            {SETTING_STORY_FLAG_8, 9, 9},
+      {SETTING_CLOCK_AHEAD, 123456, 123456}, {SETTING_RESERVED_1, 77, 77},
+  };
+  for (const Case& c : cases) {
+    reset_settings();
+    g_settings[c.word] = c.value;
+    clamp_choice_settings();
+    EXPECT_EQ(g_settings[c.word], c.expected) << "word " << c.word << " value " << c.value;
+  }
+}

@@ -1,0 +1,36 @@
+#include "game/player_files.h"
+
+#include <algorithm>
+
+#include "platform/byte_stream.h"
+#include "platform/clock.h"
+#include "platform/settings.h"
+
+int32_t load_settings() {
+  reset_settings();
+  clamp_trainer_settings();
+  ByteReader reader;
+  if (!reader.open(SETTINGS_FILE_PATH)) return 0;
+  // Only the words that mean something are taken back. Words a short file
+  // does not hold in full, or that a failed read cut off, keep their
+  // defaults; the clamps mend the rest.
+  const uint32_t words = std::min<uint32_t>(reader.word_count(), SETTINGS_WORDS_READ_BACK);
+  for (uint32_t i = 0; i < words; ++i) {
+    const uint32_t value = reader.read_u32();
+    if (reader.at_end()) break;
+    g_settings[i] = value;
+  }
+  reader.close();
+  clamp_trainer_settings();
+  clamp_choice_settings();
+  g_clock_ahead = g_settings[SETTING_CLOCK_AHEAD];
+  g_clock_behind = g_settings[SETTING_CLOCK_BEHIND];
+  return 1;
+}
+
+int32_t save_settings() {
+  ByteWriter writer;
+  if (!writer.open_replacing(SETTINGS_FILE_PATH)) return 0;
+  writer.write_u32s(g_settings, SETTINGS_WORDS);
+  return writer.close() ? 1 : 0;
+}
