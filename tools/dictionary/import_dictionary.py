@@ -32,6 +32,20 @@ OUT = os.path.normpath(os.path.join(HERE, '..', '..', 'data', 'dictionary'))
 HEADER = '# Made by tools/dictionary/import_dictionary.py; edit tools/dictionary/overrides/ and rerun.\n'
 
 
+def read_stories():
+    """Hand-written stories: overrides/stories.tsv, then every
+    overrides/stories_*.tsv in name order. A kanji may have one story only."""
+    names = ['stories.tsv'] + sorted(n for n in os.listdir(OVERRIDES)
+                                     if n.startswith('stories_') and n.endswith('.tsv'))
+    written = {}
+    for name in names:
+        for r in read_tsv(name, 2):
+            if r[0] in written:
+                sys.exit('%s: a second story for %s' % (name, r[0]))
+            written[r[0]] = r[1]
+    return written
+
+
 def read_tsv(name, min_fields=1):
     path = os.path.join(OVERRIDES, name)
     rows = []
@@ -228,8 +242,7 @@ def build_kanji(kanjidic, trees, common):
         rows.append({'kanji': c, 'lesson': lesson_of[c], 'reading': main, 'readings': further,
                      'keyword': kw, 'accepted': accepted, 'further': further_kw,
                      'notes': meaning_notes, 'remarks': remarks})
-    stories.attach(rows, kanjidic, trees, read_tsv('components.tsv', 2),
-                   {r[0]: r[1] for r in read_tsv('stories.tsv', 2)})
+    stories.attach(rows, kanjidic, trees, read_tsv('components.tsv', 2), read_stories())
     return rows
 
 
