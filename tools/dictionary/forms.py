@@ -1,4 +1,4 @@
-"""Verb conjugation and the grammar tables, from the seed lists in
+"""Verb conjugation and the grammar tables, from the hand-written lists in
 overrides/verbs.tsv, overrides/grammar_words.tsv and
 overrides/grammar_commands.tsv."""
 
