@@ -1,7 +1,9 @@
 #include "game/player_files.h"
 
 #include <algorithm>
+#include <cstdio>
 
+#include "learning/record_log.h"
 #include "platform/byte_stream.h"
 #include "platform/clock.h"
 #include "platform/settings.h"
@@ -33,4 +35,31 @@ int32_t save_settings() {
   if (!writer.open_replacing(SETTINGS_FILE_PATH)) return 0;
   writer.write_u32s(g_settings, SETTINGS_WORDS);
   return writer.close() ? 1 : 0;
+}
+
+bool record_log_path(char* buffer, int32_t slot) {
+  if (buffer == nullptr || slot < 0 || slot > LAST_GAME_SLOT) return false;
+  std::snprintf(buffer, RECORD_LOG_PATH_CAPACITY, "playerdata/record%04d.txt", static_cast<int>(slot));
+  return true;
+}
+
+bool open_record_logs(int32_t slot) {
+  const bool all = g_record_all_log.open(RECORD_ALL_PATH);
+  char path[RECORD_LOG_PATH_CAPACITY];
+  if (!record_log_path(path, slot)) {
+    g_record_log.close();
+    return all;
+  }
+  const bool own = g_record_log.open(path);
+  return all && own;
+}
+
+bool flush_record_logs() {
+  g_record_log.flush();
+  return g_record_all_log.flush();
+}
+
+void close_record_logs() {
+  g_record_all_log.close();
+  g_record_log.close();
 }
