@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <initializer_list>
 #include <utility>
+
+bool g_scaler_wide_vectors = true;
 
 namespace {
 
@@ -25,7 +28,7 @@ constexpr Terms terms(std::initializer_list<int> shifts) {
 }
 
 template <Terms TS>
-inline uint32_t apply(uint32_t p) {
+[[gnu::always_inline]] inline uint32_t apply(uint32_t p) {
   uint32_t sum = 0;
   [&]<int... K>(std::integer_sequence<int, K...>) {
     ((sum += TS.count[K] == 0 ? 0u : TS.count[K] * ((p >> K) & lane_mask(K))), ...);
@@ -182,6 +185,254 @@ constexpr Kernel<4, 5> MODE6 = expand<4, 5>(MODE6_ENTRIES);
 constexpr Kernel<2, 3> MODE7 = mode7_kernel();
 constexpr Kernel<3, 5> MODE8 = mode8_kernel();
 
+// ---- Mode 8 with 256-bit vectors ---------------------------------------------
+
+#if defined(__x86_64__) || defined(__i386__)
+
+// Mode 8 turns 3x3 source pixels into 5x5. Its row kernel gives, per block
+// of three pixels p0 p1 p2: p0, 88(p0) + 44(p1), p1, 44(p1) + 88(p2), p2; its
+// blend kernel of an upper row a and a lower row b: [1]a0 + [1]b0,
+// 44(a0) + 44(b0) + 23(a1) + 23(b1), [1]a1 + [1]b1, 23(a1) + 23(b1) +
+// 44(a2) + 44(b2), [1]a2 + [1]b2; 88, 44 and 23 being the term sets
+// [1]+[3]+[5]+[6]+2[7], [2]+[4]+[5] and [3]+[5]+[6]+[7]. The output rows of
+// block row r: row kernel of 3r, blend of 3r and 3r+1, row kernel of 3r+1,
+// blend of 3r+1 and 3r+2, row kernel of 3r+2.
+//
+// Every output row therefore has the shape X0, D0, X1, D1, X2 per block,
+// where X is a copy row (the source row, or the sum of [1] of two rows) and
+// D holds the two mixed outputs at the block's first and second column.
+// The term sets of each source row are computed once, eight pixels at a
+// time, and the output rows are put together from X and D by fixed shuffles.
+// Processors without AVX2 run the plain block kernel instead.
+//
+// The vector helpers are internal and always inlined into the AVX2 code, so
+// the warning about passing 32-byte vectors without AVX concerns no real ABI.
+#pragma GCC diagnostic ignored "-Wpsabi"
+
+namespace mode8 {
+
+using v8u = uint32_t __attribute__((vector_size(32)));
+using v8i = int32_t __attribute__((vector_size(32)));
+
+[[gnu::always_inline]] inline v8u load(const uint32_t* p) {
+  v8u v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+
+[[gnu::always_inline]] inline void store(uint32_t* p, v8u v) { std::memcpy(p, &v, sizeof v); }
+
+template <int K>
+[[gnu::always_inline]] inline v8u q(v8u p) {
+  return (p >> K) & lane_mask(K);
+}
+
+// Blocks done at a time: the work rows of a strip stay in the first-level
+// cache. Every work row is indexed by the strip's source column and padded
+// so that whole vectors may be read past its last used column.
+constexpr int32_t STRIP_BLOCKS = 32;
+constexpr int32_t WORK_ROW = 3 * STRIP_BLOCKS + 32;
+constexpr int WORK_ROWS = 5 * 3 + 2 + 5;
+
+struct SourceTerms {
+  uint32_t *pixel, *half, *t44, *t23, *t88;
+};
+
+// The four term sets of every pixel of a source row in [from, to).
+[[gnu::always_inline]] inline void source_terms(const uint32_t* src, int32_t from, int32_t to,
+                                                const SourceTerms& t) {
+  int32_t x = from;
+  for (; x + 8 <= to; x += 8) {
+    const v8u p = load(src + x);
+    const v8u q1 = q<1>(p), q5 = q<5>(p), q7 = q<7>(p);
+    const v8u t23 = q<3>(p) + q5 + q<6>(p) + q7;
+    store(t.pixel + x, p);
+    store(t.half + x, q1);
+    store(t.t44 + x, q<2>(p) + q<4>(p) + q5);
+    store(t.t23 + x, t23);
+    store(t.t88 + x, t23 + q1 + q7);
+  }
+  for (; x < to; ++x) {
+    const uint32_t p = src[x];
+    t.pixel[x] = p;
+    t.half[x] = apply<HALF>(p);
+    t.t44[x] = apply<W44>(p);
+    t.t23[x] = apply<W23>(p);
+    t.t88[x] = apply<W88>(p);
+  }
+}
+
+// A constant vector whose lane t is lane(t).
+template <typename Lane>
+constexpr v8i lanes(Lane lane) {
+  return [&]<int... T>(std::integer_sequence<int, T...>) {
+    return v8i{lane(T)...};
+  }(std::make_integer_sequence<int, 8>{});
+}
+
+// Picks the y-side sum at a block's first column and the z-side sum
+// elsewhere, for the three ways a vector of eight can start within the
+// blocks of three.
+constexpr v8i pick_first_columns(int phase) {
+  return lanes([phase](int t) { return (phase + t) % 3 == 0 ? t : 8 + t; });
+}
+
+constexpr v8i PICK_FIRST[3] = {pick_first_columns(0), pick_first_columns(2), pick_first_columns(1)};
+
+template <int N, int PHASE>
+[[gnu::always_inline]] inline void mixed_vector(const uint32_t* const (&y)[N], const uint32_t* const (&z)[N],
+                                                uint32_t* d, int32_t x) {
+  v8u y0{}, y1{}, z0{}, z1{};
+  for (int n = 0; n < N; ++n) {
+    y0 += load(y[n] + x);
+    y1 += load(y[n] + x + 1);
+    z0 += load(z[n] + x);
+    z1 += load(z[n] + x + 1);
+  }
+  store(d + x, __builtin_shuffle(y0 + z1, z0 + y1, PICK_FIRST[PHASE]));
+}
+
+// D[x] = y[x] + z[x+1] at a block's first column, z[x] + y[x+1] elsewhere,
+// with y and z each the sum of one or two rows; x counts from a block start.
+template <int N>
+[[gnu::always_inline]] inline void mixed_row(const uint32_t* const (&y)[N], const uint32_t* const (&z)[N], uint32_t* d,
+                                             int32_t to) {
+  int32_t x = 0;
+  for (; x + 24 <= to; x += 24) {
+    mixed_vector<N, 0>(y, z, d, x);
+    mixed_vector<N, 1>(y, z, d, x + 8);
+    mixed_vector<N, 2>(y, z, d, x + 16);
+  }
+  if (x + 8 <= to) {
+    mixed_vector<N, 0>(y, z, d, x);
+    x += 8;
+    if (x + 8 <= to) {
+      mixed_vector<N, 1>(y, z, d, x);
+      x += 8;
+    }
+  }
+  for (; x < to; ++x) {
+    uint32_t sum = 0;
+    for (int n = 0; n < N; ++n) sum += x % 3 == 0 ? y[n][x] + z[n][x + 1] : z[n][x] + y[n][x + 1];
+    d[x] = sum;
+  }
+}
+
+[[gnu::always_inline]] inline void copy_row_sum(const uint32_t* a, const uint32_t* b, uint32_t* out, int32_t from,
+                                                int32_t to) {
+  int32_t x = from;
+  for (; x + 8 <= to; x += 8) store(out + x, load(a + x) + load(b + x));
+  for (; x < to; ++x) out[x] = a[x] + b[x];
+}
+
+// Output element e of a group of eight blocks is phase e % 5 of block e / 5;
+// phases 0, 2, 4 copy X at columns 0, 1, 2 of the block, phases 1 and 3 take
+// D at columns 0 and 1. Output vector m reads eight columns from WINDOW[m].
+constexpr int column_of(int e) {
+  constexpr int COLUMN[5] = {0, 0, 1, 1, 2};
+  return 3 * (e / 5) + COLUMN[e % 5];
+}
+
+constexpr int WINDOW[5] = {column_of(0), column_of(8), column_of(16), column_of(24), column_of(32)};
+
+// Lanes of phases 0, 2 and 4 take X, the others D.
+constexpr v8i output_shuffle(int m) {
+  return lanes([m](int t) { return column_of(8 * m + t) - WINDOW[m] + ((8 * m + t) % 5 % 2 == 0 ? 0 : 8); });
+}
+
+constexpr v8i SHUFFLE[5] = {output_shuffle(0), output_shuffle(1), output_shuffle(2), output_shuffle(3),
+                            output_shuffle(4)};
+
+template <bool HALVE>
+[[gnu::always_inline]] inline uint32_t finish(uint32_t v) {
+  return HALVE ? (v >> 1) & lane_mask(1) : v;
+}
+
+template <bool HALVE>
+[[gnu::always_inline]] inline void output_row(const uint32_t* x, const uint32_t* d, uint32_t* out, int32_t first,
+                                              int32_t end) {
+  int32_t c = first;
+  for (; c + 8 <= end; c += 8) {
+    const uint32_t* xs = x + 3 * c;
+    const uint32_t* ds = d + 3 * c;
+    uint32_t* o = out + 5 * c;
+    [&]<int... M>(std::integer_sequence<int, M...>) {
+      (
+          [&] {
+            v8u v = __builtin_shuffle(load(xs + WINDOW[M]), load(ds + WINDOW[M]), SHUFFLE[M]);
+            if constexpr (HALVE) v = (v >> 1) & lane_mask(1);
+            store(o + 8 * M, v);
+          }(),
+          ...);
+    }(std::make_integer_sequence<int, 5>{});
+  }
+  for (; c < end; ++c) {
+    const int32_t s = 3 * c;
+    uint32_t* o = out + 5 * c;
+    o[0] = finish<HALVE>(x[s]);
+    o[1] = finish<HALVE>(d[s]);
+    o[2] = finish<HALVE>(x[s + 1]);
+    o[3] = finish<HALVE>(d[s + 1]);
+    o[4] = finish<HALVE>(x[s + 2]);
+  }
+}
+
+[[gnu::always_inline]] inline void scale(bool scanlines, const uint32_t* src, int32_t src_pitch, uint32_t* dst,
+                                        int32_t dst_pitch, int32_t x0, int32_t y0, int32_t col_first, int32_t col_end,
+                                        int32_t row_first, int32_t row_end) {
+  alignas(32) uint32_t work[WORK_ROWS][WORK_ROW] = {};
+  SourceTerms terms[3];
+  for (int i = 0; i < 3; ++i) {
+    terms[i] = {work[5 * i], work[5 * i + 1], work[5 * i + 2], work[5 * i + 3], work[5 * i + 4]};
+  }
+  uint32_t* copy[2] = {work[15], work[16]};
+  uint32_t* mixed[5] = {work[17], work[18], work[19], work[20], work[21]};
+  for (int32_t r = row_first; r < row_end; ++r) {
+    const uint32_t* in = src + static_cast<std::ptrdiff_t>(3 * r) * src_pitch;
+    uint32_t* out = dst + static_cast<std::ptrdiff_t>(y0 + 5 * r) * dst_pitch;
+    for (int32_t first = col_first; first < col_end; first += STRIP_BLOCKS) {
+      const int32_t blocks = std::min(STRIP_BLOCKS, col_end - first);
+      const int32_t n = 3 * blocks;
+      for (int i = 0; i < 3; ++i) source_terms(in + i * src_pitch + 3 * first, 0, n, terms[i]);
+      for (int i = 0; i < 3; ++i) {
+        const uint32_t* y[1] = {terms[i].t88};
+        const uint32_t* z[1] = {terms[i].t44};
+        mixed_row<1>(y, z, mixed[2 * i], n);
+      }
+      for (int i = 0; i < 2; ++i) {
+        copy_row_sum(terms[i].half, terms[i + 1].half, copy[i], 0, n);
+        const uint32_t* y[2] = {terms[i].t44, terms[i + 1].t44};
+        const uint32_t* z[2] = {terms[i].t23, terms[i + 1].t23};
+        mixed_row<2>(y, z, mixed[2 * i + 1], n);
+      }
+      for (int k = 0; k < 5; ++k) {
+        const uint32_t* x = k % 2 == 0 ? terms[k / 2].pixel : copy[k / 2];
+        uint32_t* line = out + static_cast<std::ptrdiff_t>(k) * dst_pitch + (x0 + 5 * first);
+        if (k % 2 == 1 && scanlines) {
+          output_row<true>(x, mixed[k], line, 0, blocks);
+        } else {
+          output_row<false>(x, mixed[k], line, 0, blocks);
+        }
+      }
+    }
+  }
+}
+
+__attribute__((target("avx2"))) void scale_avx2(bool scanlines, const uint32_t* src, int32_t src_pitch, uint32_t* dst,
+                                                int32_t dst_pitch, int32_t x0, int32_t y0, int32_t col_first,
+                                                int32_t col_end, int32_t row_first, int32_t row_end) {
+  scale(scanlines, src, src_pitch, dst, dst_pitch, x0, y0, col_first, col_end, row_first, row_end);
+}
+
+bool available() {
+  static const bool avx2 = __builtin_cpu_supports("avx2");
+  return avx2 && g_scaler_wide_vectors;
+}
+
+}  // namespace mode8
+
+#endif
+
 // ---- Block runners ------------------------------------------------------------
 
 // One straight-line kernel per block shape: every output is a sum of
@@ -294,6 +545,13 @@ bool scale_pixels(int mode, bool scanlines, const uint32_t* src, int32_t src_wid
   int32_t col_first, col_end, row_first, row_end;
   range(layout.x0, src_width / s, dst_width, col_first, col_end);
   range(layout.y0, src_height / s, dst_height, row_first, row_end);
+#if defined(__x86_64__) || defined(__i386__)
+  if (mode == 8 && mode8::available()) {
+    mode8::scale_avx2(scanlines, src, src_pitch, dst, dst_pitch, layout.x0, layout.y0, col_first, col_end, row_first,
+                      row_end);
+    return true;
+  }
+#endif
   const bool halved = scanlines && mode >= 5;
   for (int32_t r = row_first; r < row_end; ++r) {
     const RowRunner run = halved ? f->scanline[r % f->phase_count] : f->plain;

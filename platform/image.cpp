@@ -261,23 +261,24 @@ bool enlarge_2x(Image& destination, const Image& source) {
     PixelLock from(copy);
     PixelLock to(destination.surface());
     if (from.ok() && to.ok()) {
+      // Channel means without unpacking: each channel's floor((a+b+c+d)/4)
+      // from the quarter of each byte plus the carried low two bits.
+      const auto mean4 = [](uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
+        const uint32_t hi = ((a >> 2) & 0x3f3f3f3fu) + ((b >> 2) & 0x3f3f3f3fu) + ((c >> 2) & 0x3f3f3f3fu) +
+                            ((d >> 2) & 0x3f3f3f3fu);
+        const uint32_t lo = (a & 0x03030303u) + (b & 0x03030303u) + (c & 0x03030303u) + (d & 0x03030303u);
+        return hi + ((lo >> 2) & 0x03030303u);
+      };
       for (int oy = 0; oy < 2 * h; ++oy) {
         const int sy = oy >> 1;
         const int sy2 = ((oy & 1) && sy < h - 1) ? sy + 1 : sy;
         const uint32_t* upper = from.row(sy);
         const uint32_t* lower = from.row(sy2);
         uint32_t* out = to.row(oy);
-        for (int ox = 0; ox < 2 * w; ++ox) {
-          const int sx = ox >> 1;
-          const int sx2 = ((ox & 1) && sx < w - 1) ? sx + 1 : sx;
-          const uint32_t a = upper[sx], b = upper[sx2], c = lower[sx2], d = lower[sx];
-          uint32_t mean = 0;
-          for (int shift = 0; shift < 32; shift += 8) {
-            const uint32_t sum = ((a >> shift) & 0xff) + ((b >> shift) & 0xff) + ((c >> shift) & 0xff) +
-                                 ((d >> shift) & 0xff);
-            mean |= (sum >> 2) << shift;
-          }
-          out[ox] = mean;
+        for (int sx = 0; sx < w; ++sx) {
+          const int sx2 = sx < w - 1 ? sx + 1 : sx;
+          out[2 * sx] = mean4(upper[sx], upper[sx], lower[sx], lower[sx]);
+          out[2 * sx + 1] = mean4(upper[sx], upper[sx2], lower[sx2], lower[sx]);
         }
       }
     }

@@ -11,8 +11,8 @@ inline constexpr int32_t RANDOM_MODULUS = 2147483647;
 
 // One step of the generator, by Schrage's method so that nothing overflows.
 int32_t random_step(int32_t seed);
-// 1..n: one step on the seed, then the new seed mod n + 1. For n = 0 the
-// result is 1 and the seed does not move.
+// 1..n: one step of the generator, then the new seed word mod n + 1. For n = 0
+// the result is 1 and the word does not move.
 uint32_t random_range(int32_t& seed, uint32_t n);
 // The same on the shared seed word.
 inline uint32_t random_range(uint32_t n) { return random_range(g_random_seed, n); }

@@ -126,7 +126,7 @@ class Image;
 // Replaces the picture's surface by its display form: ARGB with per-pixel
 // alpha when asked and SETTING_NO_ALPHA is 0, else the canvas format. A
 // failed conversion keeps the old surface and returns 0.
-int convert_for_display(Image& image, bool with_alpha);
+int convert_for_display(Image& image, bool with_alpha = true);
 
 // ---- Canvas -----------------------------------------------------------------
 

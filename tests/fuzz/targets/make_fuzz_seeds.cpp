@@ -1,4 +1,4 @@
-// make_fuzz_seeds <folder>: writes the seed inputs of every fuzz target,
+// make_fuzz_seeds <folder>: writes the starting inputs of every fuzz target,
 // made with the encoders, into <folder>/<target>/.
 
 #include <cmath>
@@ -98,7 +98,7 @@ int main(int argc, char** argv) {
   ok &= write(root / "shade_stream", n++, {0, 0, 0, 0, 0, 0});
 
   if (!ok) {
-    std::fprintf(stderr, "make_fuzz_seeds: cannot write the seeds under %s\n", root.c_str());
+    std::fprintf(stderr, "make_fuzz_seeds: cannot write the starting inputs under %s\n", root.c_str());
     return 1;
   }
   return 0;

@@ -1,0 +1,143 @@
+// text_demo RUN_DIR OUT.bmp: opens the window, loads mvh.wad from RUN_DIR,
+// draws kana and kanji at 48, 24, 16 and 12 pixels, vertical strips,
+// outlined text, a framed text box and balloons, shows the canvas and saves
+// it as OUT.bmp. Exit status 0 when everything loaded and was drawn.
+#include <SDL.h>
+#include <iconv.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+
+#include "platform/font.h"
+#include "platform/text.h"
+#include "platform/ui_graphics.h"
+#include "platform/ui_sprite_set.h"
+#include "platform/video.h"
+
+namespace {
+
+// The texts are written here in UTF-8 and drawn in EUC-JP, as the game
+// keeps them.
+std::string euc(const char* utf8) {
+  iconv_t cd = iconv_open("EUC-JP", "UTF-8");
+  std::string in(utf8), out(in.size() * 2 + 4, '\0');
+  char* ip = in.data();
+  char* op = out.data();
+  size_t il = in.size(), ol = out.size();
+  iconv(cd, &ip, &il, &op, &ol);
+  iconv_close(cd);
+  out.resize(out.size() - ol);
+  return out;
+}
+
+void fill(int x, int y, int w, int h, uint32_t colour) {
+  SDL_Rect r{static_cast<Sint16>(x), static_cast<Sint16>(y), static_cast<Uint16>(w), static_cast<Uint16>(h)};
+  SDL_FillRect(g_canvas, &r, colour);
+}
+
+// A row of two-byte characters at one glyph size, advancing `step`.
+void glyph_row(const std::string& text, int x, int y, int size, int step) {
+  for (size_t i = 0; i + 1 < text.size(); i += 2, x += step) draw_big_glyph(g_glyph_drawer, x, y, &text[i], size, false);
+}
+
+// Window frame of W x H tiles around a box: corners, edges, black inside.
+void frame(int cols, int rows, int x, int y) {
+  Image* const* t = g_frame_tile_tables[0];
+  const int w = cols + 2, h = rows + 2;
+  for (int j = 0; j < h; ++j)
+    for (int i = 0; i < w; ++i) {
+      const bool top = j == 0, bottom = j == h - 1, left = i == 0, right = i == w - 1;
+      int k = -1;
+      if (top) k = left ? 0 : right ? 2 : 1;
+      else if (bottom) k = left ? 5 : right ? 7 : 6;
+      else if (left) k = 3;
+      else if (right) k = 4;
+      if (k >= 0) t[k]->draw(static_cast<int16_t>(x + 16 * i), static_cast<int16_t>(y + 16 * j));
+    }
+}
+
+// One row of `cols` fixed 16-pixel cells, as menus draw them: the text,
+// then blanks.
+void cells(const std::string& text, int x, int y, int cols) {
+  size_t i = 0;
+  for (int c = 0; c < cols; ++c, x += 16) {
+    if (i >= text.size()) {
+      g_font_set.fixed_image(' ').draw(static_cast<int16_t>(x), static_cast<int16_t>(y));
+      continue;
+    }
+    if (const Glyph16Record* g = find_glyph16(&text[i])) {
+      draw_small_glyph(*g, x, y);
+      i += 2;
+    } else {
+      g_font_set.fixed_image(static_cast<uint8_t>(text[i])).draw(static_cast<int16_t>(x), static_cast<int16_t>(y));
+      i += 1;
+    }
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: text_demo RUN_DIR OUT.bmp\n");
+    return 2;
+  }
+  const std::string out = argv[2];
+  if (chdir(argv[1]) != 0) {
+    std::fprintf(stderr, "text_demo: no folder %s\n", argv[1]);
+    return 1;
+  }
+  if (!init_platform()) return 1;
+  if (!open_ui_archive()) return 1;
+  load_ui_graphics();
+  if (!load_fonts()) return 1;
+  {
+    UiSpriteSet sprites;
+    fill(0, 0, 800, 600, 0x1c2838);
+
+    draw_outlined_text(g_font_set, 16, 12, "Kana and kanji at 48, 24, 16 and 12 pixels", 0xFFFFFFFF);
+    glyph_row(euc("日本語のスライム"), 16, 40, GLYPH_SIZE_48, 52);
+    glyph_row(euc("カタカナとひらがなと漢字を学ぶ"), 16, 100, GLYPH_SIZE_24, 26);
+    glyph_row(euc("十六ドットの文字：東京、大阪、京都へ行く。"), 16, 134, GLYPH_SIZE_16, 17);
+    glyph_row(euc("十二ドットの小さな字：図書館で本を読みました。"), 16, 160, GLYPH_SIZE_12, 13);
+
+    // Vertical strips: 24-pixel text with ー and 「」 turned, and a text
+    // with its reading beside it.
+    sprites.strips48[2].draw(640, 330, euc("「ニホンゴー」").c_str());
+    sprites.reading_strips[0].draw_with_reading(730, 330, euc("漢字").c_str(), euc("かんじ").c_str());
+
+    // Outlined text over the title picture.
+    g_title_picture.draw_part(16, 190, 200, 280, 560, 120);
+    draw_outlined_text(g_font_set, 208, 290, "Loading ...", 0xFFFFFFFF);
+    draw_outlined_text(g_font_set, 40, 214, euc("スライムボーナス").c_str(), 0xFF8CE4FF);
+    draw_outlined_text(g_font_set, 40, 250, "HP 25", 0xFFFF0000);
+    draw_outlined_text(g_font_set, 360, 250, "Gold: 120", 0xFFFFD600);
+
+    // A framed box: proportional and 16x16 text in a text block, then a
+    // row of fixed cells with the cursor mark.
+    frame(24, 4, 24, 330);
+    const std::string welcome = euc("ようこそ、クエルモアへ！");
+    const char* lines[] = {"Welcome to Quelmoor, traveller.", welcome.c_str()};
+    draw_text_block(lines, 2, 40, 346, 24, 2);
+    cells(euc("  `はい    いいえ"), 40, 378, 24);
+    cells("   Yes     No", 40, 394, 24);
+
+    // Balloons of the three styles.
+    sprites.balloon1.draw_balloon(150, 590, euc("日本語").c_str());
+    sprites.balloon2.draw_balloon(360, 590, euc("ひと").c_str());
+    sprites.balloon3.draw_balloon(540, 590, euc("ー").c_str());
+
+    present_canvas();
+    SDL_Delay(200);
+    if (SDL_SaveBMP(g_canvas, out.c_str()) != 0) {
+      std::fprintf(stderr, "text_demo: cannot write %s\n", out.c_str());
+      return 1;
+    }
+  }
+  close_ui_archive();
+  g_font_set.free_images();
+  g_glyph_drawer.free_images();
+  std::printf("text_demo: saved %s\n", out.c_str());
+  return 0;
+}
