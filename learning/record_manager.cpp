@@ -30,9 +30,9 @@ MaterialTrainer* RecordManager::find_trainer(const char* material_id) const {
   return trainer_index_.find(material_id, nullptr);
 }
 
-void RecordManager::replay(const RecordLine& line) {
+void RecordManager::replay(const RecordLine& line, bool mark_confusions) {
   MaterialTrainer* t = find_trainer(line.material_id);
-  if (t != nullptr) t->items().apply_record(line);
+  if (t != nullptr) t->items().apply_record(line, mark_confusions);
 }
 
 bool RecordManager::apply_line(const char* text) {
@@ -113,7 +113,8 @@ void RecordManager::load_record_file(const char* path, bool set_clock) {
     }
     ++last_load_.good_lines;
     if (line.time >= RECORD_CLOCK_FLOOR && line.time <= clock_limit && line.time > latest) latest = line.time;
-    replay(line);
+    // The session that starts after the file has no marks to take over.
+    replay(line, false);
   }
   if (reader.read_failed()) std::fprintf(stderr, "Can't read all of the learning record %s\n", path);
   reader.close();

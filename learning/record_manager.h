@@ -31,8 +31,9 @@ class RecordManager : public DeckList, public AnswerRecorder, public TrainerLook
   // Parses one line and replays it; a bad line, or one for a material that
   // no trainer has, changes nothing. False for a bad line.
   bool apply_line(const char* text);
-  // Replays a parsed line into the trainer of its material.
-  void replay(const RecordLine& line);
+  // Replays a parsed line into the trainer of its material; confusions are
+  // marked only when asked (they last for the session alone).
+  void replay(const RecordLine& line, bool mark_confusions = true);
   // Writes and replays one answer. first: 1 or 0, or -1 to take it (and the
   // mode) from the record that is being asked. An answer that no line can
   // carry (no entry, a judgement of "err", a mode of "unk", a key the line

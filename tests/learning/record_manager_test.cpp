@@ -300,3 +300,22 @@ TEST_F(Record, the_clock_follows_the_latest_time_that_can_be_the_game_clocks) {
   manager->load_records(3);
   EXPECT_EQ(game_time_now(), NOW);
 }
+
+TEST_F(Record, a_large_file_is_read_across_its_blocks_line_for_line) {
+  // Lines of differing lengths so that block ends fall inside lines.
+  std::string text;
+  uint32_t lines = 0;
+  for (uint32_t i = 0; text.size() < 3 * 1024 * 1024 + 17; ++i, ++lines) {
+    text += std::to_string(999000000 + i) + " fixture item" + std::to_string(i % 10) + " trn 1 " +
+            std::string(1 + i % 50, 'a') + " per\n";
+  }
+  text += "999999999 fixture item9 trn 1 last per";
+  scratch::write_file(RECORD_ALL_PATH, text);
+  manager->load_record_file(RECORD_ALL_PATH, false);
+  EXPECT_EQ(manager->last_load().good_lines, lines + 1);
+  EXPECT_EQ(manager->last_load().bad_lines, 0u);
+  uint32_t answers = 0;
+  for (int k = 0; k < 10; ++k) answers += record(k).answers;
+  EXPECT_EQ(answers, lines + 1);
+  EXPECT_EQ(record(9).last_answer_time, 999999999u);
+}
