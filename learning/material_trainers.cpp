@@ -126,22 +126,35 @@ int32_t KanjikeyTrainer::stage_boundary(int32_t i, int32_t n) {
   return MaterialTrainer::stage_boundary(i, n);
 }
 
-ReviewState* KanjikeyTrainer::record_of_form(const char* form) {
-  KanjikeyEntry* e = provider().find_form(form);
-  return e != nullptr ? items().find_by_key(e->key()) : nullptr;
-}
-
 int32_t KanjikeyTrainer::form_position(const char* form) {
-  const ReviewState* r = record_of_form(form);
-  return r != nullptr ? static_cast<int32_t>(r - items().record(0)) : 0;
+  int32_t item = -1;
+  return lesson_record(form, &item) != nullptr ? item + 1 : 0;
 }
 
 bool KanjikeyTrainer::form_never_missed(const char* form) {
-  const ReviewState* r = record_of_form(form);
-  return r != nullptr && form_position(form) > 0 && r->never_missed();
+  int32_t item = -1;
+  const ReviewState* r = lesson_record(form, &item);
+  return r != nullptr && item + 1 > 0 && r->never_missed();
 }
 
 bool KanjikeyTrainer::form_learned(const char* form) {
-  const ReviewState* r = record_of_form(form);
+  const ReviewState* r = lesson_record(form, nullptr);
   return r == nullptr || r->is_learned();
+}
+
+// --- SimphiraTrainer -----------------------------------------------------------------
+
+bool SimphiraTrainer::whole_material(int32_t a, int32_t b) const {
+  return a < 0 || b < 0 || int64_t{a} + b > lessons_.count() || a >= lessons_.count();
+}
+
+int32_t SimphiraTrainer::lesson_start(int32_t a, int32_t b) const {
+  return whole_material(a, b) ? 0 : static_cast<int32_t>(lessons_.at(a).first);
+}
+
+int32_t SimphiraTrainer::lesson_end(int32_t a, int32_t b) const {
+  if (whole_material(a, b)) return item_count() - 1;
+  int64_t end = lessons_.at(a).first;
+  for (int32_t g = a; g < a + b; ++g) end += lessons_.at(g).count;
+  return static_cast<int32_t>(end - 1);
 }
