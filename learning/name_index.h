@@ -22,7 +22,7 @@ template <typename Value>
 class NameIndex {
  public:
   explicit NameIndex(uint32_t size = NAME_INDEX_SLOTS)
-      : slots_(size == 0 ? 1 : size), tags_(slots_.size(), 0), memo_(std::min<size_t>(slots_.size(), MEMO_SIZE), 0) {}
+      : slots_(size == 0 ? 1 : size), tags_(slots_.size(), 0), memo_(MEMO_SIZE, 0) {}
 
   NameIndex(const NameIndex&) = delete;
   NameIndex& operator=(const NameIndex&) = delete;
@@ -66,7 +66,7 @@ class NameIndex {
     const uint32_t tag = tag_of(hash);
     // A key found before is found again at once: the first slot holding a
     // key stays the first, as slots are only ever filled after it.
-    uint32_t& memo = memo_[(hash * 2654435761u) % memo_.size()];
+    uint32_t& memo = memo_[(hash * 2654435761u) >> (32 - MEMO_BITS)];
     if (memo != 0 && tags_[memo - 1] == tag && std::strcmp(slots_[memo - 1].key.get(), key) == 0) {
       return static_cast<int32_t>(memo - 1);
     }
@@ -101,7 +101,8 @@ class NameIndex {
   // empty slot's is 0. Equal tags still need equal texts.
   static uint32_t tag_of(uint32_t hash) { return hash | 1u; }
 
-  static constexpr size_t MEMO_SIZE = 4096;
+  static constexpr uint32_t MEMO_BITS = 13;
+  static constexpr size_t MEMO_SIZE = size_t{1} << MEMO_BITS;
 
   std::vector<Slot> slots_;
   std::vector<uint32_t> tags_;
