@@ -7,6 +7,9 @@
 #include "platform/byte_stream.h"
 #include "platform/clock.h"
 #include "platform/settings.h"
+#include "shell/screen.h"
+
+int32_t g_game_slot = -1;
 
 int32_t load_settings() {
   reset_settings();
@@ -37,8 +40,28 @@ int32_t save_settings() {
   return writer.close() ? 1 : 0;
 }
 
+int32_t save_settings_and_leave_game() {
+  const int32_t saved = save_settings();
+  g_top_screen = nullptr;
+  g_leave_game = 1;
+  return saved;
+}
+
+int32_t save_settings_and_quit() {
+  const int32_t saved = save_settings_and_leave_game();
+  g_quit = 1;
+  return saved;
+}
+
+void delete_quick_save() {
+  if (!game_slot_valid(g_game_slot)) return;
+  char path[40];
+  std::snprintf(path, sizeof path, "playerdata/quicksave%04d.qv", static_cast<int>(g_game_slot));
+  std::remove(path);
+}
+
 bool record_log_path(char* buffer, int32_t slot) {
-  if (buffer == nullptr || slot < 0 || slot > LAST_GAME_SLOT) return false;
+  if (buffer == nullptr || !game_slot_valid(slot)) return false;
   std::snprintf(buffer, RECORD_LOG_PATH_CAPACITY, "playerdata/record%04d.txt", static_cast<int>(slot));
   return true;
 }
