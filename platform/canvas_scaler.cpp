@@ -6,6 +6,10 @@
 #include <initializer_list>
 #include <utility>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
+
 bool g_scaler_wide_vectors = true;
 
 namespace {
@@ -185,261 +189,13 @@ constexpr Kernel<4, 5> MODE6 = expand<4, 5>(MODE6_ENTRIES);
 constexpr Kernel<2, 3> MODE7 = mode7_kernel();
 constexpr Kernel<3, 5> MODE8 = mode8_kernel();
 
-// ---- Mode 8 with 256-bit vectors ---------------------------------------------
-
-#if defined(__x86_64__) || defined(__i386__)
-
-// Mode 8 turns 3x3 source pixels into 5x5. Its row kernel gives, per block
-// of three pixels p0 p1 p2: p0, 88(p0) + 44(p1), p1, 44(p1) + 88(p2), p2; its
-// blend kernel of an upper row a and a lower row b: [1]a0 + [1]b0,
-// 44(a0) + 44(b0) + 23(a1) + 23(b1), [1]a1 + [1]b1, 23(a1) + 23(b1) +
-// 44(a2) + 44(b2), [1]a2 + [1]b2; 88, 44 and 23 being the term sets
-// [1]+[3]+[5]+[6]+2[7], [2]+[4]+[5] and [3]+[5]+[6]+[7]. The output rows of
-// block row r: row kernel of 3r, blend of 3r and 3r+1, row kernel of 3r+1,
-// blend of 3r+1 and 3r+2, row kernel of 3r+2.
-//
-// Every output row therefore has the shape X0, D0, X1, D1, X2 per block,
-// where X is a copy row (the source row, or the sum of [1] of two rows) and
-// D holds the two mixed outputs at the block's first and second column.
-// The term sets of each source row are computed once, eight pixels at a
-// time, and the output rows are put together from X and D by fixed shuffles.
-// Processors without AVX2 run the plain block kernel instead.
-//
-// The vector helpers are internal and always inlined into the AVX2 code, so
-// the warning about passing 32-byte vectors without AVX concerns no real ABI.
-#pragma GCC diagnostic ignored "-Wpsabi"
-
-namespace mode8 {
-
-using v8u = uint32_t __attribute__((vector_size(32)));
-using v8i = int32_t __attribute__((vector_size(32)));
-
-[[gnu::always_inline]] inline v8u load(const uint32_t* p) {
-  v8u v;
-  std::memcpy(&v, p, sizeof v);
-  return v;
-}
-
-[[gnu::always_inline]] inline void store(uint32_t* p, v8u v) { std::memcpy(p, &v, sizeof v); }
-
-template <int K>
-[[gnu::always_inline]] inline v8u q(v8u p) {
-  return (p >> K) & lane_mask(K);
-}
-
-// Blocks done at a time: the work rows of a strip stay in the first-level
-// cache. Every work row is indexed by the strip's source column and padded
-// so that whole vectors may be read past its last used column.
-constexpr int32_t STRIP_BLOCKS = 32;
-constexpr int32_t WORK_ROW = 3 * STRIP_BLOCKS + 32;
-constexpr int WORK_ROWS = 5 * 3 + 2 + 5;
-
-struct SourceTerms {
-  uint32_t *pixel, *half, *t44, *t23, *t88;
-};
-
-// The four term sets of every pixel of a source row in [from, to).
-[[gnu::always_inline]] inline void source_terms(const uint32_t* src, int32_t from, int32_t to,
-                                                const SourceTerms& t) {
-  int32_t x = from;
-  for (; x + 8 <= to; x += 8) {
-    const v8u p = load(src + x);
-    const v8u q1 = q<1>(p), q5 = q<5>(p), q7 = q<7>(p);
-    const v8u t23 = q<3>(p) + q5 + q<6>(p) + q7;
-    store(t.pixel + x, p);
-    store(t.half + x, q1);
-    store(t.t44 + x, q<2>(p) + q<4>(p) + q5);
-    store(t.t23 + x, t23);
-    store(t.t88 + x, t23 + q1 + q7);
-  }
-  for (; x < to; ++x) {
-    const uint32_t p = src[x];
-    t.pixel[x] = p;
-    t.half[x] = apply<HALF>(p);
-    t.t44[x] = apply<W44>(p);
-    t.t23[x] = apply<W23>(p);
-    t.t88[x] = apply<W88>(p);
-  }
-}
-
-// A constant vector whose lane t is lane(t).
-template <typename Lane>
-constexpr v8i lanes(Lane lane) {
-  return [&]<int... T>(std::integer_sequence<int, T...>) {
-    return v8i{lane(T)...};
-  }(std::make_integer_sequence<int, 8>{});
-}
-
-// Picks the y-side sum at a block's first column and the z-side sum
-// elsewhere, for the three ways a vector of eight can start within the
-// blocks of three.
-constexpr v8i pick_first_columns(int phase) {
-  return lanes([phase](int t) { return (phase + t) % 3 == 0 ? t : 8 + t; });
-}
-
-constexpr v8i PICK_FIRST[3] = {pick_first_columns(0), pick_first_columns(2), pick_first_columns(1)};
-
-template <int N, int PHASE>
-[[gnu::always_inline]] inline void mixed_vector(const uint32_t* const (&y)[N], const uint32_t* const (&z)[N],
-                                                uint32_t* d, int32_t x) {
-  v8u y0{}, y1{}, z0{}, z1{};
-  for (int n = 0; n < N; ++n) {
-    y0 += load(y[n] + x);
-    y1 += load(y[n] + x + 1);
-    z0 += load(z[n] + x);
-    z1 += load(z[n] + x + 1);
-  }
-  store(d + x, __builtin_shuffle(y0 + z1, z0 + y1, PICK_FIRST[PHASE]));
-}
-
-// D[x] = y[x] + z[x+1] at a block's first column, z[x] + y[x+1] elsewhere,
-// with y and z each the sum of one or two rows; x counts from a block start.
-template <int N>
-[[gnu::always_inline]] inline void mixed_row(const uint32_t* const (&y)[N], const uint32_t* const (&z)[N], uint32_t* d,
-                                             int32_t to) {
-  int32_t x = 0;
-  for (; x + 24 <= to; x += 24) {
-    mixed_vector<N, 0>(y, z, d, x);
-    mixed_vector<N, 1>(y, z, d, x + 8);
-    mixed_vector<N, 2>(y, z, d, x + 16);
-  }
-  if (x + 8 <= to) {
-    mixed_vector<N, 0>(y, z, d, x);
-    x += 8;
-    if (x + 8 <= to) {
-      mixed_vector<N, 1>(y, z, d, x);
-      x += 8;
-    }
-  }
-  for (; x < to; ++x) {
-    uint32_t sum = 0;
-    for (int n = 0; n < N; ++n) sum += x % 3 == 0 ? y[n][x] + z[n][x + 1] : z[n][x] + y[n][x + 1];
-    d[x] = sum;
-  }
-}
-
-[[gnu::always_inline]] inline void copy_row_sum(const uint32_t* a, const uint32_t* b, uint32_t* out, int32_t from,
-                                                int32_t to) {
-  int32_t x = from;
-  for (; x + 8 <= to; x += 8) store(out + x, load(a + x) + load(b + x));
-  for (; x < to; ++x) out[x] = a[x] + b[x];
-}
-
-// Output element e of a group of eight blocks is phase e % 5 of block e / 5;
-// phases 0, 2, 4 copy X at columns 0, 1, 2 of the block, phases 1 and 3 take
-// D at columns 0 and 1. Output vector m reads eight columns from WINDOW[m].
-constexpr int column_of(int e) {
-  constexpr int COLUMN[5] = {0, 0, 1, 1, 2};
-  return 3 * (e / 5) + COLUMN[e % 5];
-}
-
-constexpr int WINDOW[5] = {column_of(0), column_of(8), column_of(16), column_of(24), column_of(32)};
-
-// Lanes of phases 0, 2 and 4 take X, the others D.
-constexpr v8i output_shuffle(int m) {
-  return lanes([m](int t) { return column_of(8 * m + t) - WINDOW[m] + ((8 * m + t) % 5 % 2 == 0 ? 0 : 8); });
-}
-
-constexpr v8i SHUFFLE[5] = {output_shuffle(0), output_shuffle(1), output_shuffle(2), output_shuffle(3),
-                            output_shuffle(4)};
-
-template <bool HALVE>
-[[gnu::always_inline]] inline uint32_t finish(uint32_t v) {
-  return HALVE ? (v >> 1) & lane_mask(1) : v;
-}
-
-template <bool HALVE>
-[[gnu::always_inline]] inline void output_row(const uint32_t* x, const uint32_t* d, uint32_t* out, int32_t first,
-                                              int32_t end) {
-  int32_t c = first;
-  for (; c + 8 <= end; c += 8) {
-    const uint32_t* xs = x + 3 * c;
-    const uint32_t* ds = d + 3 * c;
-    uint32_t* o = out + 5 * c;
-    [&]<int... M>(std::integer_sequence<int, M...>) {
-      (
-          [&] {
-            v8u v = __builtin_shuffle(load(xs + WINDOW[M]), load(ds + WINDOW[M]), SHUFFLE[M]);
-            if constexpr (HALVE) v = (v >> 1) & lane_mask(1);
-            store(o + 8 * M, v);
-          }(),
-          ...);
-    }(std::make_integer_sequence<int, 5>{});
-  }
-  for (; c < end; ++c) {
-    const int32_t s = 3 * c;
-    uint32_t* o = out + 5 * c;
-    o[0] = finish<HALVE>(x[s]);
-    o[1] = finish<HALVE>(d[s]);
-    o[2] = finish<HALVE>(x[s + 1]);
-    o[3] = finish<HALVE>(d[s + 1]);
-    o[4] = finish<HALVE>(x[s + 2]);
-  }
-}
-
-[[gnu::always_inline]] inline void scale(bool scanlines, const uint32_t* src, int32_t src_pitch, uint32_t* dst,
-                                        int32_t dst_pitch, int32_t x0, int32_t y0, int32_t col_first, int32_t col_end,
-                                        int32_t row_first, int32_t row_end) {
-  alignas(32) uint32_t work[WORK_ROWS][WORK_ROW] = {};
-  SourceTerms terms[3];
-  for (int i = 0; i < 3; ++i) {
-    terms[i] = {work[5 * i], work[5 * i + 1], work[5 * i + 2], work[5 * i + 3], work[5 * i + 4]};
-  }
-  uint32_t* copy[2] = {work[15], work[16]};
-  uint32_t* mixed[5] = {work[17], work[18], work[19], work[20], work[21]};
-  for (int32_t r = row_first; r < row_end; ++r) {
-    const uint32_t* in = src + static_cast<std::ptrdiff_t>(3 * r) * src_pitch;
-    uint32_t* out = dst + static_cast<std::ptrdiff_t>(y0 + 5 * r) * dst_pitch;
-    for (int32_t first = col_first; first < col_end; first += STRIP_BLOCKS) {
-      const int32_t blocks = std::min(STRIP_BLOCKS, col_end - first);
-      const int32_t n = 3 * blocks;
-      for (int i = 0; i < 3; ++i) source_terms(in + i * src_pitch + 3 * first, 0, n, terms[i]);
-      for (int i = 0; i < 3; ++i) {
-        const uint32_t* y[1] = {terms[i].t88};
-        const uint32_t* z[1] = {terms[i].t44};
-        mixed_row<1>(y, z, mixed[2 * i], n);
-      }
-      for (int i = 0; i < 2; ++i) {
-        copy_row_sum(terms[i].half, terms[i + 1].half, copy[i], 0, n);
-        const uint32_t* y[2] = {terms[i].t44, terms[i + 1].t44};
-        const uint32_t* z[2] = {terms[i].t23, terms[i + 1].t23};
-        mixed_row<2>(y, z, mixed[2 * i + 1], n);
-      }
-      for (int k = 0; k < 5; ++k) {
-        const uint32_t* x = k % 2 == 0 ? terms[k / 2].pixel : copy[k / 2];
-        uint32_t* line = out + static_cast<std::ptrdiff_t>(k) * dst_pitch + (x0 + 5 * first);
-        if (k % 2 == 1 && scanlines) {
-          output_row<true>(x, mixed[k], line, 0, blocks);
-        } else {
-          output_row<false>(x, mixed[k], line, 0, blocks);
-        }
-      }
-    }
-  }
-}
-
-__attribute__((target("avx2"))) void scale_avx2(bool scanlines, const uint32_t* src, int32_t src_pitch, uint32_t* dst,
-                                                int32_t dst_pitch, int32_t x0, int32_t y0, int32_t col_first,
-                                                int32_t col_end, int32_t row_first, int32_t row_end) {
-  scale(scanlines, src, src_pitch, dst, dst_pitch, x0, y0, col_first, col_end, row_first, row_end);
-}
-
-bool available() {
-  static const bool avx2 = __builtin_cpu_supports("avx2");
-  return avx2 && g_scaler_wide_vectors;
-}
-
-}  // namespace mode8
-
-#endif
-
 // ---- Block runners ------------------------------------------------------------
 
 // One straight-line kernel per block shape: every output is a sum of
 // constant shift-and-mask terms, rows in HALVE are halved for scanlines.
 template <int S, int W, const Kernel<S, W>& K, uint32_t HALVE, int Y, int X>
-inline void store_output(const uint32_t (&p)[S][S], uint32_t* dst, int32_t dst_pitch) {
-  uint32_t v = [&]<int... C>(std::integer_sequence<int, C...>) {
+[[gnu::always_inline]] inline void store_output(const uint32_t (&p)[S][S], uint32_t* dst, int32_t dst_pitch) {
+  uint32_t v = [&]<int... C>(std::integer_sequence<int, C...>) __attribute__((always_inline)) {
     return (0u + ... + apply<K.out[Y][X].s[C].terms>(p[K.out[Y][X].s[C].i][K.out[Y][X].s[C].j]));
   }(std::make_integer_sequence<int, K.out[Y][X].n>{});
   if constexpr (((HALVE >> Y) & 1u) != 0) v = (v >> 1) & lane_mask(1);
@@ -456,7 +212,7 @@ void run_block_row(const uint32_t* src, int32_t src_pitch, uint32_t* dst_row, in
       for (int j = 0; j < S; ++j) p[i][j] = in[i * src_pitch + j];
     }
     uint32_t* out = dst_row + (x0 + c * W);
-    [&]<int... N>(std::integer_sequence<int, N...>) {
+    [&]<int... N>(std::integer_sequence<int, N...>) __attribute__((always_inline)) {
       (store_output<S, W, K, HALVE, N / W, N % W>(p, out, dst_pitch), ...);
     }(std::make_integer_sequence<int, W * W>{});
   }
@@ -474,6 +230,288 @@ void run_mode1_row(const uint32_t* src, int32_t src_pitch, uint32_t* dst_row, in
     dst_row[x0 + c] = upper + lower;
   }
 }
+
+// ---- Mode 8 with 256-bit vectors ---------------------------------------------
+
+#if defined(__x86_64__) || defined(__i386__)
+
+// Mode 8 turns 3x3 source pixels into 5x5. Every output row has the shape
+// X0, D0, X1, D1, X2 per block: X is a copy (a source pixel, or the sum of
+// [1] of two source rows) and D a mixed output:
+//   row kernel of a row p:  X = p, D0 = 88(p0) + 44(p1), D1 = 44(p1) + 88(p2);
+//   blend of rows a and b:  X = [1]a + [1]b,
+//                           D0 = 44(a0) + 44(b0) + 23(a1) + 23(b1),
+//                           D1 = 23(a1) + 23(b1) + 44(a2) + 44(b2);
+// 88, 44 and 23 being the term sets [1]+[3]+[5]+[6]+2[7], [2]+[4]+[5] and
+// [3]+[5]+[6]+[7]. Eight blocks (24 source columns, 40 outputs) are done at
+// a time, all in registers: each source row's three vectors are split into
+// its blocks' first, middle and last columns (a vector each, one lane per
+// block), every output row is worked out as five such vectors X0, D0, X1,
+// D1, X2, and these are woven back into five output vectors: a lane move
+// puts each of their lanes where it lands in the output, and blends pick
+// the lanes. The blocks left over at the end of a row take the block kernel.
+//
+// A term set is applied by table: for a channel c = 16h + l, [k] of c is
+// [k] of 16h plus [k] of l (16h >> k is exact for k <= 4, and l >> k is 0
+// for k >= 4), so a set's sum is high[h] + low[l] with two 16-entry tables,
+// looked up 32 channels at a time.
+//
+// The vector helpers are internal and always inlined into the AVX2 code, so
+// the warning about passing 32-byte vectors without AVX concerns no real ABI.
+#pragma GCC diagnostic ignored "-Wpsabi"
+#pragma GCC push_options
+#pragma GCC target("avx2")
+
+namespace mode8 {
+
+struct NibbleTable {
+  uint8_t high[16];
+  uint8_t low[16];
+};
+
+constexpr NibbleTable nibble_table(Terms ts) {
+  NibbleTable t{};
+  for (int n = 0; n < 16; ++n) {
+    int high = 0, low = 0;
+    for (int k = 0; k < 8; ++k) {
+      high += ts.count[k] * ((16 * n) >> k);
+      low += ts.count[k] * (n >> k);
+    }
+    t.high[n] = static_cast<uint8_t>(high);
+    t.low[n] = static_cast<uint8_t>(low);
+  }
+  return t;
+}
+
+constexpr NibbleTable TABLE88 = nibble_table(W88);
+constexpr NibbleTable TABLE44 = nibble_table(W44);
+
+constexpr int32_t GROUP_BLOCKS = 8;
+constexpr int32_t GROUP_COLUMNS = 3 * GROUP_BLOCKS;
+constexpr int32_t GROUP_OUTPUTS = 5 * GROUP_BLOCKS;
+
+// The blocks of a group sit in the lanes of a vector in the order
+// lane (5b) % 8 for block b: output 5b + p of phase p lands at lane
+// (5b + p) % 8 of its output vector, so a phase vector only needs turning
+// by p lanes to put every value in its output lane.
+constexpr int block_lane(int b) { return 5 * b % 8; }
+
+// Splitting: column c of block b is source position 3b + c, in source
+// vector (3b + c) / 8 at lane (3b + c) % 8. For a fixed c these lanes are
+// all different, so two blends gather the eight pixels into one vector and
+// a permute puts block b at its lane.
+constexpr int split_from(int c, int lane) {
+  for (int b = 0; b < 8; ++b) {
+    if ((3 * b + c) % 8 == lane) return (3 * b + c) / 8;
+  }
+  return -1;
+}
+
+constexpr int split_mask(int c, int source) {
+  int mask = 0;
+  for (int t = 0; t < 8; ++t) mask |= split_from(c, t) == source ? 1 << t : 0;
+  return mask;
+}
+
+// Weaving: lane t of output vector m is phase (8m + t) % 5, which is
+// phase (j + t % 5) % 5 with j = 3m % 5. The five turned phase vectors are
+// merged by a barrel of blends over the bits of t % 5: step s takes, in the
+// lanes whose t % 5 has bit s set, the vector 2^s phases on. Five vectors
+// come out, one per j.
+constexpr int barrel_mask(int bit) {
+  int mask = 0;
+  for (int t = 0; t < 8; ++t) mask |= (t % 5 >> bit & 1) != 0 ? 1 << t : 0;
+  return mask;
+}
+
+constexpr bool weave_is_exact() {
+  for (int m = 0; m < 5; ++m) {
+    for (int t = 0; t < 8; ++t) {
+      const int e = 8 * m + t;
+      const int j = 3 * m % 5;
+      int phase = j;
+      for (int bit = 0; bit < 3; ++bit) phase += (barrel_mask(bit) >> t & 1) << bit;
+      if (phase % 5 != e % 5) return false;
+      if ((block_lane(e / 5) + e % 5) % 8 != t) return false;
+    }
+  }
+  return true;
+}
+static_assert(weave_is_exact());
+
+struct Table {
+  __m256i high, low;
+};
+
+struct Constants {
+  __m256i nibble, half;
+  Table t88, t44;
+  __m256i split[3];  // block b's lane reads the lane holding column c of block b
+  __m256i turn1, turn3;  // lane t reads lane t - 1, t - 3
+};
+
+[[gnu::always_inline]] inline Table load_table(const NibbleTable& t) {
+  return {_mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(t.high))),
+          _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(t.low)))};
+}
+
+__m256i lanes(const int32_t (&lane)[8]) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(lane)); }
+
+Constants constants() {
+  Constants k;
+  k.nibble = _mm256_set1_epi8(0x0f);
+  k.half = _mm256_set1_epi32(static_cast<int>(lane_mask(1)));
+  k.t88 = load_table(TABLE88);
+  k.t44 = load_table(TABLE44);
+  for (int c = 0; c < 3; ++c) {
+    int32_t lane[8];
+    for (int b = 0; b < 8; ++b) lane[block_lane(b)] = (3 * b + c) % 8;
+    k.split[c] = lanes(lane);
+  }
+  int32_t lane1[8], lane3[8];
+  for (int t = 0; t < 8; ++t) {
+    lane1[t] = (t + 7) % 8;
+    lane3[t] = (t + 5) % 8;
+  }
+  k.turn1 = lanes(lane1);
+  k.turn3 = lanes(lane3);
+  return k;
+}
+
+[[gnu::always_inline]] inline __m256i load(const uint32_t* p) {
+  return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+}
+
+[[gnu::always_inline]] inline void store(uint32_t* p, __m256i v) {
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v);
+}
+
+[[gnu::always_inline]] inline __m256i add(__m256i a, __m256i b) { return _mm256_add_epi8(a, b); }
+
+template <int C>
+[[gnu::always_inline]] inline __m256i split(const __m256i (&v)[3], const Constants& k) {
+  const __m256i mixed = _mm256_blend_epi32(_mm256_blend_epi32(v[0], v[1], split_mask(C, 1)), v[2], split_mask(C, 2));
+  return _mm256_permutevar8x32_epi32(mixed, k.split[C]);
+}
+
+// What the blend kernel takes from one source row.
+struct BlendTerms {
+  __m256i half[3];  // [1] of each block column
+  __m256i first;    // 44(p0) + 23(p1), its share of D0
+  __m256i second;   // 23(p1) + 44(p2), its share of D1
+};
+
+[[gnu::always_inline]] inline __m256i lookup(const Table& t, __m256i high, __m256i low) {
+  return add(_mm256_shuffle_epi8(t.high, high), _mm256_shuffle_epi8(t.low, low));
+}
+
+// Weaves the five phase vectors of an output row into its 40 outputs.
+template <bool HALVE>
+[[gnu::always_inline]] inline void weave(const __m256i (&phase)[5], uint32_t* out, const Constants& k) {
+  __m256i w[5], y[5], z[5];
+  // Turns by 2 and 4 lanes are whole 64-bit moves and need no lane table.
+  w[0] = phase[0];
+  w[1] = _mm256_permutevar8x32_epi32(phase[1], k.turn1);
+  w[2] = _mm256_permute4x64_epi64(phase[2], 0x93);
+  w[3] = _mm256_permutevar8x32_epi32(phase[3], k.turn3);
+  w[4] = _mm256_permute4x64_epi64(phase[4], 0x4e);
+  for (int j = 0; j < 5; ++j) y[j] = _mm256_blend_epi32(w[j], w[(j + 1) % 5], barrel_mask(0));
+  for (int j = 0; j < 5; ++j) z[j] = _mm256_blend_epi32(y[j], y[(j + 2) % 5], barrel_mask(1));
+  for (int m = 0; m < 5; ++m) {
+    const int j = 3 * m % 5;
+    __m256i v = _mm256_blend_epi32(z[j], z[(j + 4) % 5], barrel_mask(2));
+    if constexpr (HALVE) v = _mm256_and_si256(_mm256_srli_epi32(v, 1), k.half);
+    store(out + 8 * m, v);
+  }
+}
+
+// Runs the row kernel of one source row into out and returns what the
+// blend kernel needs of it.
+[[gnu::always_inline]] inline BlendTerms source_row(const uint32_t* row, uint32_t* out, const Constants& k) {
+  const __m256i v[3] = {load(row), load(row + 8), load(row + 16)};
+  const __m256i pixel[3] = {split<0>(v, k), split<1>(v, k), split<2>(v, k)};
+  __m256i mixed[3], blend[3];
+  BlendTerms t;
+  for (int c = 0; c < 3; ++c) {
+    const __m256i p = pixel[c];
+    const __m256i low = _mm256_and_si256(p, k.nibble);
+    const __m256i high = _mm256_and_si256(_mm256_srli_epi16(p, 4), k.nibble);
+    const __m256i t44 = lookup(k.t44, high, low);
+    const __m256i t88 = lookup(k.t88, high, low);
+    t.half[c] = _mm256_and_si256(_mm256_srli_epi32(p, 1), k.half);
+    if (c == 1) {
+      // 23 is 88 less [1] and [7]; [7] of a channel is its top bit, so
+      // adding the signed comparison's -1 takes it off.
+      mixed[c] = t44;
+      blend[c] = add(_mm256_sub_epi8(t88, t.half[c]), _mm256_cmpgt_epi8(_mm256_setzero_si256(), p));
+    } else {
+      mixed[c] = t88;
+      blend[c] = t44;
+    }
+  }
+  const __m256i phase[5] = {pixel[0], add(mixed[0], mixed[1]), pixel[1], add(mixed[1], mixed[2]), pixel[2]};
+  weave<false>(phase, out, k);
+  t.first = add(blend[0], blend[1]);
+  t.second = add(blend[1], blend[2]);
+  return t;
+}
+
+template <bool HALVE>
+[[gnu::always_inline]] inline void blend_row(const BlendTerms& a, const BlendTerms& b, uint32_t* out,
+                                             const Constants& k) {
+  const __m256i phase[5] = {add(a.half[0], b.half[0]), add(a.first, b.first), add(a.half[1], b.half[1]),
+                            add(a.second, b.second), add(a.half[2], b.half[2])};
+  weave<HALVE>(phase, out, k);
+}
+
+template <bool HALVE>
+void scale_rows(const uint32_t* src, int32_t src_pitch, uint32_t* dst, int32_t dst_pitch, int32_t x0, int32_t y0,
+                int32_t col_first, int32_t col_end, int32_t row_first, int32_t row_end) {
+  const Constants k = constants();
+  const int32_t groups = (col_end - col_first) / GROUP_BLOCKS;
+  const int32_t vector_end = col_first + groups * GROUP_BLOCKS;
+  const std::ptrdiff_t line = dst_pitch;
+  for (int32_t r = row_first; r < row_end; ++r) {
+    const uint32_t* in = src + static_cast<std::ptrdiff_t>(3 * r) * src_pitch;
+    uint32_t* out = dst + static_cast<std::ptrdiff_t>(y0 + 5 * r) * dst_pitch;
+    for (int32_t n = 0; n < groups; ++n) {
+      const uint32_t* s = in + 3 * col_first + n * GROUP_COLUMNS;
+      uint32_t* o = out + x0 + 5 * col_first + n * GROUP_OUTPUTS;
+      const BlendTerms a = source_row(s, o, k);
+      const BlendTerms b = source_row(s + src_pitch, o + 2 * line, k);
+      blend_row<HALVE>(a, b, o + line, k);
+      const BlendTerms c = source_row(s + 2 * src_pitch, o + 4 * line, k);
+      blend_row<HALVE>(b, c, o + 3 * line, k);
+    }
+    if (vector_end < col_end) {
+      run_block_row<3, 5, MODE8, HALVE ? 0x0a : 0>(in, src_pitch, out, dst_pitch, x0, vector_end, col_end);
+    }
+  }
+}
+
+void scale_avx2(bool scanlines, const uint32_t* src, int32_t src_pitch, uint32_t* dst, int32_t dst_pitch, int32_t x0,
+                int32_t y0, int32_t col_first, int32_t col_end, int32_t row_first, int32_t row_end) {
+  if (scanlines) {
+    scale_rows<true>(src, src_pitch, dst, dst_pitch, x0, y0, col_first, col_end, row_first, row_end);
+  } else {
+    scale_rows<false>(src, src_pitch, dst, dst_pitch, x0, y0, col_first, col_end, row_first, row_end);
+  }
+}
+
+}  // namespace mode8
+
+#pragma GCC pop_options
+
+namespace mode8 {
+
+bool available() {
+  static const bool avx2 = __builtin_cpu_supports("avx2");
+  return avx2 && g_scaler_wide_vectors;
+}
+
+}  // namespace mode8
+
+#endif
 
 using RowRunner = void (*)(const uint32_t*, int32_t, uint32_t*, int32_t, int32_t, int32_t, int32_t);
 

@@ -336,6 +336,35 @@ TEST(CanvasScaler, mode_8_block_kernel_for_processors_without_avx2_matches_too) 
   g_scaler_wide_vectors = true;
 }
 
+TEST(CanvasScaler, mode_8_vector_and_block_kernels_match_wherever_the_output_lands) {
+  // The vector kernel works in groups of eight blocks and leaves the rest of
+  // a row to the block kernel; the canvases below leave no, one and seven
+  // blocks over, or have no whole group, and are read exactly to their
+  // last pixel. The targets are larger than, equal to and smaller than the
+  // output, so the first drawn block is not always the canvas's first.
+  struct Case {
+    int canvas_w, canvas_h, target_w, target_h;
+  };
+  const Case cases[] = {
+      {800, 600, 1001, 703}, {99, 60, 171, 104}, {24, 3, 40, 5},
+      {21, 9, 37, 17},       {75, 12, 160, 30},  {72, 30, 93, 44},
+  };
+  for (bool wide : {true, false}) {
+    g_scaler_wide_vectors = wide;
+    for (const Case& c : cases) {
+      const Picture canvas = random_canvas(static_cast<unsigned>(c.canvas_w * 31 + c.canvas_h), c.canvas_w, c.canvas_h);
+      for (bool scanlines : {false, true}) {
+        SCOPED_TRACE(std::string(wide ? "vector" : "block") + " kernel, canvas " + std::to_string(c.canvas_w) + "x" +
+                     std::to_string(c.canvas_h) + " on " + std::to_string(c.target_w) + "x" +
+                     std::to_string(c.target_h) + (scanlines ? " with scanlines" : ""));
+        EXPECT_TRUE(same_pictures(reference(8, scanlines, canvas, c.target_w, c.target_h),
+                                  scaled(8, scanlines, canvas, c.target_w, c.target_h)));
+      }
+    }
+  }
+  g_scaler_wide_vectors = true;
+}
+
 TEST(CanvasScaler, output_region_is_centred_and_only_whole_blocks_are_drawn) {
   struct Case {
     int mode, target_w, target_h;
