@@ -244,12 +244,12 @@ void run_mode1_row(const uint32_t* src, int32_t src_pitch, uint32_t* dst_row, in
 //                           D1 = 23(a1) + 23(b1) + 44(a2) + 44(b2);
 // 88, 44 and 23 being the term sets [1]+[3]+[5]+[6]+2[7], [2]+[4]+[5] and
 // [3]+[5]+[6]+[7]. Eight blocks (24 source columns, 40 outputs) are done at
-// a time, all in registers: each source row's three vectors are split into
-// its blocks' first, middle and last columns (a vector each, one lane per
-// block), every output row is worked out as five such vectors X0, D0, X1,
-// D1, X2, and these are woven back into five output vectors: a lane move
-// puts each of their lanes where it lands in the output, and blends pick
-// the lanes. The blocks left over at the end of a row take the block kernel.
+// a time, all in registers: each source row is split into its blocks'
+// first, middle and last columns (a vector each, one lane per block), every
+// output row is worked out as five such vectors X0, D0, X1, D1, X2, and
+// these are woven back into the output order: a shuffle turns each of them
+// so that its lanes sit where they land in the output, and blends pick the
+// lanes. The blocks left over at the end of a row take the block kernel.
 //
 // A term set is applied by table: for a channel c = 16h + l, [k] of c is
 // [k] of 16h plus [k] of l (16h >> k is exact for k <= 4, and l >> k is 0
@@ -290,50 +290,66 @@ constexpr int32_t GROUP_BLOCKS = 8;
 constexpr int32_t GROUP_COLUMNS = 3 * GROUP_BLOCKS;
 constexpr int32_t GROUP_OUTPUTS = 5 * GROUP_BLOCKS;
 
-// The blocks of a group sit in the lanes of a vector in the order
-// lane (5b) % 8 for block b: output 5b + p of phase p lands at lane
-// (5b + p) % 8 of its output vector, so a phase vector only needs turning
-// by p lanes to put every value in its output lane.
-constexpr int block_lane(int b) { return 5 * b % 8; }
+// A group is two halves of four blocks (12 source columns, 20 outputs),
+// the first half in the low 128 bits of every vector and the second in the
+// high 128 bits, so that every lane move stays within its 128 bits. Lane b
+// of a half holds its block b.
 
-// Splitting: column c of block b is source position 3b + c, in source
-// vector (3b + c) / 8 at lane (3b + c) % 8. For a fixed c these lanes are
-// all different, so two blends gather the eight pixels into one vector and
-// a permute puts block b at its lane.
+// Splitting: a half's 12 columns come as three quarters of four columns,
+// each vector holding the same quarter of both halves (two unaligned loads
+// and a blend). Column c of block b is position 3b + c, in quarter
+// (3b + c) / 4 at lane (3b + c) % 4; for a fixed c these lanes are all
+// different, so two blends gather a column's four pixels and a shuffle puts
+// block b at lane b.
 constexpr int split_from(int c, int lane) {
-  for (int b = 0; b < 8; ++b) {
-    if ((3 * b + c) % 8 == lane) return (3 * b + c) / 8;
+  for (int b = 0; b < 4; ++b) {
+    if ((3 * b + c) % 4 == lane) return (3 * b + c) / 4;
   }
   return -1;
 }
 
-constexpr int split_mask(int c, int source) {
+// The same four-lane mask in both halves.
+constexpr int both_halves(int mask) { return mask | mask << 4; }
+
+constexpr int split_mask(int c, int quarter) {
   int mask = 0;
-  for (int t = 0; t < 8; ++t) mask |= split_from(c, t) == source ? 1 << t : 0;
-  return mask;
+  for (int t = 0; t < 4; ++t) mask |= split_from(c, t) == quarter ? 1 << t : 0;
+  return both_halves(mask);
 }
 
-// Weaving: lane t of output vector m is phase (8m + t) % 5, which is
-// phase (j + t % 5) % 5 with j = 3m % 5. The five turned phase vectors are
-// merged by a barrel of blends over the bits of t % 5: step s takes, in the
-// lanes whose t % 5 has bit s set, the vector 2^s phases on. Five vectors
-// come out, one per j.
+// Shuffle control putting lane from(t) at lane t.
+template <typename From>
+constexpr int shuffle_control(From from) {
+  int control = 0;
+  for (int t = 0; t < 4; ++t) control |= from(t) << (2 * t);
+  return control;
+}
+
+constexpr int split_control(int c) {
+  return shuffle_control([c](int b) { return (3 * b + c) % 4; });
+}
+
+// Weaving: output 5b + p of a half is phase p of block b, in quarter
+// (5b + p) / 4 at lane (b + p) % 4, so phase p is turned by p lanes. Lane t
+// of quarter q is then phase (4q + t) % 5 = (j + t) % 5 with j = 4q % 5;
+// two steps of blends over the bits of t merge the five turned phases into
+// the five quarters.
+constexpr int turn_control(int p) {
+  return shuffle_control([p](int t) { return (t - p + 8) % 4; });
+}
+
 constexpr int barrel_mask(int bit) {
   int mask = 0;
-  for (int t = 0; t < 8; ++t) mask |= (t % 5 >> bit & 1) != 0 ? 1 << t : 0;
-  return mask;
+  for (int t = 0; t < 4; ++t) mask |= (t >> bit & 1) != 0 ? 1 << t : 0;
+  return both_halves(mask);
 }
 
 constexpr bool weave_is_exact() {
-  for (int m = 0; m < 5; ++m) {
-    for (int t = 0; t < 8; ++t) {
-      const int e = 8 * m + t;
-      const int j = 3 * m % 5;
-      int phase = j;
-      for (int bit = 0; bit < 3; ++bit) phase += (barrel_mask(bit) >> t & 1) << bit;
-      if (phase % 5 != e % 5) return false;
-      if ((block_lane(e / 5) + e % 5) % 8 != t) return false;
-    }
+  for (int e = 0; e < 20; ++e) {
+    const int q = e / 4, t = e % 4;
+    const int phase = (4 * q % 5 + (barrel_mask(0) >> t & 1) + 2 * (barrel_mask(1) >> t & 1)) % 5;
+    if (phase != e % 5) return false;
+    if ((e / 5 + e % 5) % 4 != t) return false;
   }
   return true;
 }
@@ -346,8 +362,6 @@ struct Table {
 struct Constants {
   __m256i nibble, half;
   Table t88, t44;
-  __m256i split[3];  // block b's lane reads the lane holding column c of block b
-  __m256i turn1, turn3;  // lane t reads lane t - 1, t - 3
 };
 
 [[gnu::always_inline]] inline Table load_table(const NibbleTable& t) {
@@ -355,26 +369,12 @@ struct Constants {
           _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(t.low)))};
 }
 
-__m256i lanes(const int32_t (&lane)[8]) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(lane)); }
-
 Constants constants() {
   Constants k;
   k.nibble = _mm256_set1_epi8(0x0f);
   k.half = _mm256_set1_epi32(static_cast<int>(lane_mask(1)));
   k.t88 = load_table(TABLE88);
   k.t44 = load_table(TABLE44);
-  for (int c = 0; c < 3; ++c) {
-    int32_t lane[8];
-    for (int b = 0; b < 8; ++b) lane[block_lane(b)] = (3 * b + c) % 8;
-    k.split[c] = lanes(lane);
-  }
-  int32_t lane1[8], lane3[8];
-  for (int t = 0; t < 8; ++t) {
-    lane1[t] = (t + 7) % 8;
-    lane3[t] = (t + 5) % 8;
-  }
-  k.turn1 = lanes(lane1);
-  k.turn3 = lanes(lane3);
   return k;
 }
 
@@ -382,16 +382,12 @@ Constants constants() {
   return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
 }
 
-[[gnu::always_inline]] inline void store(uint32_t* p, __m256i v) {
-  _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v);
-}
-
 [[gnu::always_inline]] inline __m256i add(__m256i a, __m256i b) { return _mm256_add_epi8(a, b); }
 
 template <int C>
-[[gnu::always_inline]] inline __m256i split(const __m256i (&v)[3], const Constants& k) {
-  const __m256i mixed = _mm256_blend_epi32(_mm256_blend_epi32(v[0], v[1], split_mask(C, 1)), v[2], split_mask(C, 2));
-  return _mm256_permutevar8x32_epi32(mixed, k.split[C]);
+[[gnu::always_inline]] inline __m256i split(const __m256i (&q)[3]) {
+  const __m256i mixed = _mm256_blend_epi32(_mm256_blend_epi32(q[0], q[1], split_mask(C, 1)), q[2], split_mask(C, 2));
+  return _mm256_shuffle_epi32(mixed, split_control(C));
 }
 
 // What the blend kernel takes from one source row.
@@ -409,27 +405,45 @@ struct BlendTerms {
 template <bool HALVE>
 [[gnu::always_inline]] inline void weave(const __m256i (&phase)[5], uint32_t* out, const Constants& k) {
   __m256i w[5], y[5], z[5];
-  // Turns by 2 and 4 lanes are whole 64-bit moves and need no lane table.
   w[0] = phase[0];
-  w[1] = _mm256_permutevar8x32_epi32(phase[1], k.turn1);
-  w[2] = _mm256_permute4x64_epi64(phase[2], 0x93);
-  w[3] = _mm256_permutevar8x32_epi32(phase[3], k.turn3);
-  w[4] = _mm256_permute4x64_epi64(phase[4], 0x4e);
+  w[1] = _mm256_shuffle_epi32(phase[1], turn_control(1));
+  w[2] = _mm256_shuffle_epi32(phase[2], turn_control(2));
+  w[3] = _mm256_shuffle_epi32(phase[3], turn_control(3));
+  w[4] = phase[4];
   for (int j = 0; j < 5; ++j) y[j] = _mm256_blend_epi32(w[j], w[(j + 1) % 5], barrel_mask(0));
   for (int j = 0; j < 5; ++j) z[j] = _mm256_blend_epi32(y[j], y[(j + 2) % 5], barrel_mask(1));
-  for (int m = 0; m < 5; ++m) {
-    const int j = 3 * m % 5;
-    __m256i v = _mm256_blend_epi32(z[j], z[(j + 4) % 5], barrel_mask(2));
-    if constexpr (HALVE) v = _mm256_and_si256(_mm256_srli_epi32(v, 1), k.half);
-    store(out + 8 * m, v);
+  __m256i quarter[5];
+  for (int q = 0; q < 5; ++q) {
+    quarter[q] = z[4 * q % 5];
+    if constexpr (HALVE) quarter[q] = _mm256_and_si256(_mm256_srli_epi32(quarter[q], 1), k.half);
   }
+  // The first half's quarters go to outputs 0..19, the second's to 20..39;
+  // the fifth quarter of the first half and the first of the second are
+  // neighbours and go out together.
+  auto low = [&](int q, int at) {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at), _mm256_castsi256_si128(quarter[q]));
+  };
+  auto high = [&](int q, int at) {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at), _mm256_extracti128_si256(quarter[q], 1));
+  };
+  low(0, 0);
+  low(1, 4);
+  low(2, 8);
+  low(3, 12);
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 16), _mm256_blend_epi32(quarter[4], quarter[0], 0xf0));
+  high(1, 24);
+  high(2, 28);
+  high(3, 32);
+  high(4, 36);
 }
 
 // Runs the row kernel of one source row into out and returns what the
 // blend kernel needs of it.
 [[gnu::always_inline]] inline BlendTerms source_row(const uint32_t* row, uint32_t* out, const Constants& k) {
-  const __m256i v[3] = {load(row), load(row + 8), load(row + 16)};
-  const __m256i pixel[3] = {split<0>(v, k), split<1>(v, k), split<2>(v, k)};
+  const __m256i q[3] = {_mm256_blend_epi32(load(row), load(row + 8), 0xf0),
+                        _mm256_blend_epi32(load(row + 4), load(row + 12), 0xf0),
+                        _mm256_blend_epi32(load(row + 8), load(row + 16), 0xf0)};
+  const __m256i pixel[3] = {split<0>(q), split<1>(q), split<2>(q)};
   __m256i mixed[3], blend[3];
   BlendTerms t;
   for (int c = 0; c < 3; ++c) {
