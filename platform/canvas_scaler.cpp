@@ -231,36 +231,90 @@ void run_mode1_row(const uint32_t* src, int32_t src_pitch, uint32_t* dst_row, in
   }
 }
 
-// ---- Mode 8 with 256-bit vectors ---------------------------------------------
+// ---- 256-bit vector kernels for modes 7 and 8 --------------------------------
 
 #if defined(__x86_64__) || defined(__i386__)
 
-// Mode 8 turns 3x3 source pixels into 5x5. Every output row has the shape
-// X0, D0, X1, D1, X2 per block: X is a copy (a source pixel, or the sum of
-// [1] of two source rows) and D a mixed output:
-//   row kernel of a row p:  X = p, D0 = 88(p0) + 44(p1), D1 = 44(p1) + 88(p2);
-//   blend of rows a and b:  X = [1]a + [1]b,
-//                           D0 = 44(a0) + 44(b0) + 23(a1) + 23(b1),
-//                           D1 = 23(a1) + 23(b1) + 44(a2) + 44(b2);
-// 88, 44 and 23 being the term sets [1]+[3]+[5]+[6]+2[7], [2]+[4]+[5] and
-// [3]+[5]+[6]+[7]. Eight blocks (24 source columns, 40 outputs) are done at
-// a time, all in registers: each source row is split into its blocks'
-// first, middle and last columns (a vector each, one lane per block), every
-// output row is worked out as five such vectors X0, D0, X1, D1, X2, and
-// these are woven back into the output order: a shuffle turns each of them
-// so that its lanes sit where they land in the output, and blends pick the
-// lanes. The blocks left over at the end of a row take the block kernel.
-//
-// A term set is applied by table: for a channel c = 16h + l, [k] of c is
-// [k] of 16h plus [k] of l (16h >> k is exact for k <= 4, and l >> k is 0
-// for k >= 4), so a set's sum is high[h] + low[l] with two 16-entry tables,
-// looked up 32 channels at a time.
+// Modes 7 and 8 make every output row from one source row (a row kernel) or
+// two (a blend kernel), and each output row has a fixed shape per block: in
+// mode 7 X0, D, X1, in mode 8 X0, D0, X1, D1, X2, where X is a copy (a
+// source pixel, or the sum of [1] of two source rows) and D a mixed output.
+// Eight blocks are done at a time, all in registers, as two halves of four
+// blocks: the first half in the low 128 bits of every vector and the second
+// in the high 128 bits, so that every lane move stays within its 128 bits.
+// Each source row is split into its blocks' columns (a vector each, lane b
+// of a half holding its block b), every output row is worked out as one
+// such vector per phase of the block shape, and these are woven back into
+// the output order: a shuffle turns each phase so that its lanes sit where
+// they land in the output, and blends pick the lanes. The blocks left over
+// at the end of a row take the block kernel.
 //
 // The vector helpers are internal and always inlined into the AVX2 code, so
 // the warning about passing 32-byte vectors without AVX concerns no real ABI.
 #pragma GCC diagnostic ignored "-Wpsabi"
 #pragma GCC push_options
 #pragma GCC target("avx2")
+
+namespace wide {
+
+constexpr int32_t GROUP_BLOCKS = 8;
+
+[[gnu::always_inline]] inline __m256i load(const uint32_t* p) {
+  return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+}
+
+[[gnu::always_inline]] inline void store(uint32_t* p, __m256i v) {
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v);
+}
+
+[[gnu::always_inline]] inline void store_low(uint32_t* p, __m256i v) {
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(p), _mm256_castsi256_si128(v));
+}
+
+[[gnu::always_inline]] inline void store_high(uint32_t* p, __m256i v) {
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(p), _mm256_extracti128_si256(v, 1));
+}
+
+[[gnu::always_inline]] inline __m256i add(__m256i a, __m256i b) { return _mm256_add_epi8(a, b); }
+
+template <int K>
+[[gnu::always_inline]] inline __m256i shifted(__m256i p) {
+  return _mm256_and_si256(_mm256_srli_epi32(p, K), _mm256_set1_epi32(static_cast<int>(lane_mask(K))));
+}
+
+// The same four-lane mask in both halves.
+constexpr int both_halves(int mask) { return mask | mask << 4; }
+
+// In-lane shuffle control putting lane from(t) at lane t.
+template <typename From>
+constexpr int shuffle_control(From from) {
+  int control = 0;
+  for (int t = 0; t < 4; ++t) control |= from(t) << (2 * t);
+  return control;
+}
+
+// Blend mask of the lanes t of a half for which pick(t) holds.
+template <typename Pick>
+constexpr int lanes_where(Pick pick) {
+  int mask = 0;
+  for (int t = 0; t < 4; ++t) mask |= pick(t) ? 1 << t : 0;
+  return both_halves(mask);
+}
+
+// ---- Mode 8 ----
+//
+// 3x3 source pixels become 5x5:
+//   row kernel of a row p:  X = p, D0 = 88(p0) + 44(p1), D1 = 44(p1) + 88(p2);
+//   blend of rows a and b:  X = [1]a + [1]b,
+//                           D0 = 44(a0) + 44(b0) + 23(a1) + 23(b1),
+//                           D1 = 23(a1) + 23(b1) + 44(a2) + 44(b2);
+// 88, 44 and 23 being the term sets [1]+[3]+[5]+[6]+2[7], [2]+[4]+[5] and
+// [3]+[5]+[6]+[7]. A group is 24 source columns and 40 outputs per row.
+//
+// A term set is applied by table: for a channel c = 16h + l, [k] of c is
+// [k] of 16h plus [k] of l (16h >> k is exact for k <= 4, and l >> k is 0
+// for k >= 4), so a set's sum is high[h] + low[l] with two 16-entry tables,
+// looked up 32 channels at a time.
 
 namespace mode8 {
 
@@ -286,14 +340,8 @@ constexpr NibbleTable nibble_table(Terms ts) {
 constexpr NibbleTable TABLE88 = nibble_table(W88);
 constexpr NibbleTable TABLE44 = nibble_table(W44);
 
-constexpr int32_t GROUP_BLOCKS = 8;
 constexpr int32_t GROUP_COLUMNS = 3 * GROUP_BLOCKS;
 constexpr int32_t GROUP_OUTPUTS = 5 * GROUP_BLOCKS;
-
-// A group is two halves of four blocks (12 source columns, 20 outputs),
-// the first half in the low 128 bits of every vector and the second in the
-// high 128 bits, so that every lane move stays within its 128 bits. Lane b
-// of a half holds its block b.
 
 // Splitting: a half's 12 columns come as three quarters of four columns,
 // each vector holding the same quarter of both halves (two unaligned loads
@@ -308,21 +356,8 @@ constexpr int split_from(int c, int lane) {
   return -1;
 }
 
-// The same four-lane mask in both halves.
-constexpr int both_halves(int mask) { return mask | mask << 4; }
-
 constexpr int split_mask(int c, int quarter) {
-  int mask = 0;
-  for (int t = 0; t < 4; ++t) mask |= split_from(c, t) == quarter ? 1 << t : 0;
-  return both_halves(mask);
-}
-
-// Shuffle control putting lane from(t) at lane t.
-template <typename From>
-constexpr int shuffle_control(From from) {
-  int control = 0;
-  for (int t = 0; t < 4; ++t) control |= from(t) << (2 * t);
-  return control;
+  return lanes_where([=](int t) { return split_from(c, t) == quarter; });
 }
 
 constexpr int split_control(int c) {
@@ -339,9 +374,7 @@ constexpr int turn_control(int p) {
 }
 
 constexpr int barrel_mask(int bit) {
-  int mask = 0;
-  for (int t = 0; t < 4; ++t) mask |= (t >> bit & 1) != 0 ? 1 << t : 0;
-  return both_halves(mask);
+  return lanes_where([bit](int t) { return (t >> bit & 1) != 0; });
 }
 
 constexpr bool weave_is_exact() {
@@ -360,7 +393,7 @@ struct Table {
 };
 
 struct Constants {
-  __m256i nibble, half;
+  __m256i nibble;
   Table t88, t44;
 };
 
@@ -372,17 +405,10 @@ struct Constants {
 Constants constants() {
   Constants k;
   k.nibble = _mm256_set1_epi8(0x0f);
-  k.half = _mm256_set1_epi32(static_cast<int>(lane_mask(1)));
   k.t88 = load_table(TABLE88);
   k.t44 = load_table(TABLE44);
   return k;
 }
-
-[[gnu::always_inline]] inline __m256i load(const uint32_t* p) {
-  return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
-}
-
-[[gnu::always_inline]] inline __m256i add(__m256i a, __m256i b) { return _mm256_add_epi8(a, b); }
 
 template <int C>
 [[gnu::always_inline]] inline __m256i split(const __m256i (&q)[3]) {
@@ -390,20 +416,13 @@ template <int C>
   return _mm256_shuffle_epi32(mixed, split_control(C));
 }
 
-// What the blend kernel takes from one source row.
-struct BlendTerms {
-  __m256i half[3];  // [1] of each block column
-  __m256i first;    // 44(p0) + 23(p1), its share of D0
-  __m256i second;   // 23(p1) + 44(p2), its share of D1
-};
-
 [[gnu::always_inline]] inline __m256i lookup(const Table& t, __m256i high, __m256i low) {
   return add(_mm256_shuffle_epi8(t.high, high), _mm256_shuffle_epi8(t.low, low));
 }
 
 // Weaves the five phase vectors of an output row into its 40 outputs.
 template <bool HALVE>
-[[gnu::always_inline]] inline void weave(const __m256i (&phase)[5], uint32_t* out, const Constants& k) {
+[[gnu::always_inline]] inline void weave(const __m256i (&phase)[5], uint32_t* out) {
   __m256i w[5], y[5], z[5];
   w[0] = phase[0];
   w[1] = _mm256_shuffle_epi32(phase[1], turn_control(1));
@@ -415,27 +434,27 @@ template <bool HALVE>
   __m256i quarter[5];
   for (int q = 0; q < 5; ++q) {
     quarter[q] = z[4 * q % 5];
-    if constexpr (HALVE) quarter[q] = _mm256_and_si256(_mm256_srli_epi32(quarter[q], 1), k.half);
+    if constexpr (HALVE) quarter[q] = shifted<1>(quarter[q]);
   }
   // The first half's quarters go to outputs 0..19, the second's to 20..39;
-  // the fifth quarter of the first half and the first of the second are
-  // neighbours and go out together.
-  auto low = [&](int q, int at) {
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at), _mm256_castsi256_si128(quarter[q]));
-  };
-  auto high = [&](int q, int at) {
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at), _mm256_extracti128_si256(quarter[q], 1));
-  };
-  low(0, 0);
-  low(1, 4);
-  low(2, 8);
-  low(3, 12);
-  _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 16), _mm256_blend_epi32(quarter[4], quarter[0], 0xf0));
-  high(1, 24);
-  high(2, 28);
-  high(3, 32);
-  high(4, 36);
+  // the first half's last quarter and the second's first are neighbours.
+  store_low(out, quarter[0]);
+  store_low(out + 4, quarter[1]);
+  store_low(out + 8, quarter[2]);
+  store_low(out + 12, quarter[3]);
+  store(out + 16, _mm256_blend_epi32(quarter[4], quarter[0], 0xf0));
+  store_high(out + 24, quarter[1]);
+  store_high(out + 28, quarter[2]);
+  store_high(out + 32, quarter[3]);
+  store_high(out + 36, quarter[4]);
 }
+
+// What the blend kernel takes from one source row.
+struct BlendTerms {
+  __m256i half[3];  // [1] of each block column
+  __m256i first;    // 44(p0) + 23(p1), its share of D0
+  __m256i second;   // 23(p1) + 44(p2), its share of D1
+};
 
 // Runs the row kernel of one source row into out and returns what the
 // blend kernel needs of it.
@@ -452,7 +471,7 @@ template <bool HALVE>
     const __m256i high = _mm256_and_si256(_mm256_srli_epi16(p, 4), k.nibble);
     const __m256i t44 = lookup(k.t44, high, low);
     const __m256i t88 = lookup(k.t88, high, low);
-    t.half[c] = _mm256_and_si256(_mm256_srli_epi32(p, 1), k.half);
+    t.half[c] = shifted<1>(p);
     if (c == 1) {
       // 23 is 88 less [1] and [7]; [7] of a channel is its top bit, so
       // adding the signed comparison's -1 takes it off.
@@ -464,18 +483,17 @@ template <bool HALVE>
     }
   }
   const __m256i phase[5] = {pixel[0], add(mixed[0], mixed[1]), pixel[1], add(mixed[1], mixed[2]), pixel[2]};
-  weave<false>(phase, out, k);
+  weave<false>(phase, out);
   t.first = add(blend[0], blend[1]);
   t.second = add(blend[1], blend[2]);
   return t;
 }
 
 template <bool HALVE>
-[[gnu::always_inline]] inline void blend_row(const BlendTerms& a, const BlendTerms& b, uint32_t* out,
-                                             const Constants& k) {
+[[gnu::always_inline]] inline void blend_row(const BlendTerms& a, const BlendTerms& b, uint32_t* out) {
   const __m256i phase[5] = {add(a.half[0], b.half[0]), add(a.first, b.first), add(a.half[1], b.half[1]),
                             add(a.second, b.second), add(a.half[2], b.half[2])};
-  weave<HALVE>(phase, out, k);
+  weave<HALVE>(phase, out);
 }
 
 template <bool HALVE>
@@ -493,9 +511,9 @@ void scale_rows(const uint32_t* src, int32_t src_pitch, uint32_t* dst, int32_t d
       uint32_t* o = out + x0 + 5 * col_first + n * GROUP_OUTPUTS;
       const BlendTerms a = source_row(s, o, k);
       const BlendTerms b = source_row(s + src_pitch, o + 2 * line, k);
-      blend_row<HALVE>(a, b, o + line, k);
+      blend_row<HALVE>(a, b, o + line);
       const BlendTerms c = source_row(s + 2 * src_pitch, o + 4 * line, k);
-      blend_row<HALVE>(b, c, o + 3 * line, k);
+      blend_row<HALVE>(b, c, o + 3 * line);
     }
     if (vector_end < col_end) {
       run_block_row<3, 5, MODE8, HALVE ? 0x0a : 0>(in, src_pitch, out, dst_pitch, x0, vector_end, col_end);
@@ -503,27 +521,130 @@ void scale_rows(const uint32_t* src, int32_t src_pitch, uint32_t* dst, int32_t d
   }
 }
 
-void scale_avx2(bool scanlines, const uint32_t* src, int32_t src_pitch, uint32_t* dst, int32_t dst_pitch, int32_t x0,
-                int32_t y0, int32_t col_first, int32_t col_end, int32_t row_first, int32_t row_end) {
-  if (scanlines) {
-    scale_rows<true>(src, src_pitch, dst, dst_pitch, x0, y0, col_first, col_end, row_first, row_end);
-  } else {
-    scale_rows<false>(src, src_pitch, dst, dst_pitch, x0, y0, col_first, col_end, row_first, row_end);
+}  // namespace mode8
+
+// ---- Mode 7 ----
+//
+// 2x2 source pixels become 3x3:
+//   row kernel of a row p:  X = p, D = [1]p0 + [1]p1;
+//   blend of rows a and b:  X = [1]a + [1]b, D = [2] of a0, a1, b0 and b1.
+// A group is 16 source columns and 24 outputs per row.
+
+namespace mode7 {
+
+constexpr int32_t GROUP_COLUMNS = 2 * GROUP_BLOCKS;
+constexpr int32_t GROUP_OUTPUTS = 3 * GROUP_BLOCKS;
+
+// Weaving: output 3b + p of a half is phase p of block b, in quarter
+// (3b + p) / 4 at lane (3b + p) % 4, so phase p takes lane b from lane
+// 3(t - p) % 4 (3 is its own inverse modulo 4). Lane t of quarter q is
+// phase (4q + t) % 3 = (q + t % 3) % 3, so two steps of blends, over lane
+// 1 and lane 2, merge the three turned phases into the three quarters.
+constexpr int turn_control(int p) {
+  return shuffle_control([p](int t) { return 3 * (t - p + 8) % 4; });
+}
+
+constexpr int barrel_mask(int step) {
+  return lanes_where([step](int t) { return t % 3 == step; });
+}
+
+constexpr bool weave_is_exact() {
+  for (int e = 0; e < 12; ++e) {
+    const int q = e / 4, t = e % 4;
+    const int phase = (q + (barrel_mask(1) >> t & 1) + 2 * (barrel_mask(2) >> t & 1)) % 3;
+    if (phase != e % 3) return false;
+    const int p = e % 3, b = e / 3;
+    if (3 * (t - p + 8) % 4 != b) return false;
+  }
+  return true;
+}
+static_assert(weave_is_exact());
+
+template <bool HALVE>
+[[gnu::always_inline]] inline void weave(const __m256i (&phase)[3], uint32_t* out) {
+  __m256i w[3], y[3], quarter[3];
+  w[0] = _mm256_shuffle_epi32(phase[0], turn_control(0));
+  w[1] = _mm256_shuffle_epi32(phase[1], turn_control(1));
+  w[2] = _mm256_shuffle_epi32(phase[2], turn_control(2));
+  for (int j = 0; j < 3; ++j) y[j] = _mm256_blend_epi32(w[j], w[(j + 1) % 3], barrel_mask(1));
+  for (int j = 0; j < 3; ++j) {
+    quarter[j] = _mm256_blend_epi32(y[j], y[(j + 2) % 3], barrel_mask(2));
+    if constexpr (HALVE) quarter[j] = shifted<1>(quarter[j]);
+  }
+  // The first half's quarters go to outputs 0..11, the second's to 12..23.
+  store_low(out, quarter[0]);
+  store_low(out + 4, quarter[1]);
+  store(out + 8, _mm256_blend_epi32(quarter[2], quarter[0], 0xf0));
+  store_high(out + 16, quarter[1]);
+  store_high(out + 20, quarter[2]);
+}
+
+// A source row's first and second block columns: two unaligned loads and a
+// blend give each half's columns 0..3 and 4..7, and a float shuffle picks
+// the even and the odd ones.
+struct Columns {
+  __m256i first, second;
+};
+
+[[gnu::always_inline]] inline Columns split(const uint32_t* row) {
+  const __m256 q0 = _mm256_castsi256_ps(_mm256_blend_epi32(load(row), load(row + 4), 0xf0));
+  const __m256 q1 = _mm256_castsi256_ps(_mm256_blend_epi32(load(row + 4), load(row + 8), 0xf0));
+  return {_mm256_castps_si256(_mm256_shuffle_ps(q0, q1, 0x88)), _mm256_castps_si256(_mm256_shuffle_ps(q0, q1, 0xdd))};
+}
+
+template <bool HALVE>
+void scale_rows(const uint32_t* src, int32_t src_pitch, uint32_t* dst, int32_t dst_pitch, int32_t x0, int32_t y0,
+                int32_t col_first, int32_t col_end, int32_t row_first, int32_t row_end) {
+  const int32_t groups = (col_end - col_first) / GROUP_BLOCKS;
+  const int32_t vector_end = col_first + groups * GROUP_BLOCKS;
+  const std::ptrdiff_t line = dst_pitch;
+  for (int32_t r = row_first; r < row_end; ++r) {
+    const uint32_t* in = src + static_cast<std::ptrdiff_t>(2 * r) * src_pitch;
+    uint32_t* out = dst + static_cast<std::ptrdiff_t>(y0 + 3 * r) * dst_pitch;
+    for (int32_t n = 0; n < groups; ++n) {
+      const uint32_t* s = in + 2 * col_first + n * GROUP_COLUMNS;
+      uint32_t* o = out + x0 + 3 * col_first + n * GROUP_OUTPUTS;
+      const Columns a = split(s), b = split(s + src_pitch);
+      const __m256i a0 = shifted<1>(a.first), a1 = shifted<1>(a.second);
+      const __m256i b0 = shifted<1>(b.first), b1 = shifted<1>(b.second);
+      weave<false>({a.first, add(a0, a1), a.second}, o);
+      weave<false>({b.first, add(b0, b1), b.second}, o + 2 * line);
+      const __m256i quarters = add(add(shifted<2>(a.first), shifted<2>(a.second)),
+                                   add(shifted<2>(b.first), shifted<2>(b.second)));
+      weave<HALVE>({add(a0, b0), quarters, add(a1, b1)}, o + line);
+    }
+    if (vector_end < col_end) {
+      run_block_row<2, 3, MODE7, HALVE ? 0x02 : 0>(in, src_pitch, out, dst_pitch, x0, vector_end, col_end);
+    }
   }
 }
 
-}  // namespace mode8
+}  // namespace mode7
+
+// Runs the vector kernel of mode 7 or 8 over the given blocks.
+void scale(int mode, bool scanlines, const uint32_t* src, int32_t src_pitch, uint32_t* dst, int32_t dst_pitch,
+           int32_t x0, int32_t y0, int32_t col_first, int32_t col_end, int32_t row_first, int32_t row_end) {
+  auto run = [&](auto rows) { rows(src, src_pitch, dst, dst_pitch, x0, y0, col_first, col_end, row_first, row_end); };
+  if (mode == 8) {
+    scanlines ? run(mode8::scale_rows<true>) : run(mode8::scale_rows<false>);
+  } else {
+    scanlines ? run(mode7::scale_rows<true>) : run(mode7::scale_rows<false>);
+  }
+}
+
+}  // namespace wide
 
 #pragma GCC pop_options
 
-namespace mode8 {
+namespace wide {
 
+// Checked outside the AVX2 code, which must not run before it says so.
 bool available() {
   static const bool avx2 = __builtin_cpu_supports("avx2");
   return avx2 && g_scaler_wide_vectors;
 }
 
-}  // namespace mode8
+}  // namespace wide
 
 #endif
 
@@ -598,9 +719,9 @@ bool scale_pixels(int mode, bool scanlines, const uint32_t* src, int32_t src_wid
   range(layout.x0, src_width / s, dst_width, col_first, col_end);
   range(layout.y0, src_height / s, dst_height, row_first, row_end);
 #if defined(__x86_64__) || defined(__i386__)
-  if (mode == 8 && mode8::available()) {
-    mode8::scale_avx2(scanlines, src, src_pitch, dst, dst_pitch, layout.x0, layout.y0, col_first, col_end, row_first,
-                      row_end);
+  if ((mode == 7 || mode == 8) && wide::available()) {
+    wide::scale(mode, scanlines, src, src_pitch, dst, dst_pitch, layout.x0, layout.y0, col_first, col_end, row_first,
+                row_end);
     return true;
   }
 #endif

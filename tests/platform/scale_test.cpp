@@ -336,29 +336,31 @@ TEST(CanvasScaler, mode_8_block_kernel_for_processors_without_avx2_matches_too) 
   g_scaler_wide_vectors = true;
 }
 
-TEST(CanvasScaler, mode_8_vector_and_block_kernels_match_wherever_the_output_lands) {
-  // The vector kernel works in groups of eight blocks and leaves the rest of
-  // a row to the block kernel; the canvases below leave no, one and seven
-  // blocks over, or have no whole group, and are read exactly to their
-  // last pixel. The targets are larger than, equal to and smaller than the
-  // output, so the first drawn block is not always the canvas's first.
+TEST(CanvasScaler, vector_and_block_kernels_of_modes_7_and_8_match_wherever_the_output_lands) {
+  // The vector kernels work in groups of eight blocks and leave the rest of
+  // a row to the block kernel; the canvas widths below leave none, some or
+  // all blocks over, and every canvas is read exactly to its last pixel.
+  // The targets are larger than, equal to and smaller than the output, so
+  // the first drawn block is not always the canvas's first.
   struct Case {
-    int canvas_w, canvas_h, target_w, target_h;
+    int mode, canvas_w, canvas_h, extra_w, extra_h;
   };
   const Case cases[] = {
-      {800, 600, 1001, 703}, {99, 60, 171, 104}, {24, 3, 40, 5},
-      {21, 9, 37, 17},       {75, 12, 160, 30},  {72, 30, 93, 44},
+      {8, 800, 600, -329, -297}, {8, 99, 60, 6, 4},  {8, 24, 3, 0, 0},   {8, 21, 9, 2, 2},
+      {8, 75, 12, 35, 10},       {8, 72, 30, -7, 0}, {7, 800, 600, -199, -101}, {7, 99, 60, 3, 1},
+      {7, 16, 2, 0, 0},          {7, 14, 6, 1, 5},   {7, 75, 12, 24, 9},  {7, 72, 30, -5, -4},
   };
   for (bool wide : {true, false}) {
     g_scaler_wide_vectors = wide;
     for (const Case& c : cases) {
+      const ScaleLayout l = scale_layout(c.mode, c.canvas_w, c.canvas_h, 0, 0);
+      const int tw = l.width + c.extra_w, th = l.height + c.extra_h;
       const Picture canvas = random_canvas(static_cast<unsigned>(c.canvas_w * 31 + c.canvas_h), c.canvas_w, c.canvas_h);
       for (bool scanlines : {false, true}) {
-        SCOPED_TRACE(std::string(wide ? "vector" : "block") + " kernel, canvas " + std::to_string(c.canvas_w) + "x" +
-                     std::to_string(c.canvas_h) + " on " + std::to_string(c.target_w) + "x" +
-                     std::to_string(c.target_h) + (scanlines ? " with scanlines" : ""));
-        EXPECT_TRUE(same_pictures(reference(8, scanlines, canvas, c.target_w, c.target_h),
-                                  scaled(8, scanlines, canvas, c.target_w, c.target_h)));
+        SCOPED_TRACE("mode " + std::to_string(c.mode) + (wide ? " vector" : " block") + " kernel, canvas " +
+                     std::to_string(c.canvas_w) + "x" + std::to_string(c.canvas_h) + " on " + std::to_string(tw) +
+                     "x" + std::to_string(th) + (scanlines ? " with scanlines" : ""));
+        EXPECT_TRUE(same_pictures(reference(c.mode, scanlines, canvas, tw, th), scaled(c.mode, scanlines, canvas, tw, th)));
       }
     }
   }
