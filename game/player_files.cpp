@@ -1,10 +1,14 @@
 #include "game/player_files.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "platform/byte_stream.h"
 #include "platform/clock.h"
 #include "platform/settings.h"
+#include "shell/screen.h"
+
+int32_t g_game_slot = -1;
 
 int32_t load_settings() {
   reset_settings();
@@ -33,4 +37,24 @@ int32_t save_settings() {
   if (!writer.open_replacing(SETTINGS_FILE_PATH)) return 0;
   writer.write_u32s(g_settings, SETTINGS_WORDS);
   return writer.close() ? 1 : 0;
+}
+
+int32_t save_settings_and_leave_game() {
+  const int32_t saved = save_settings();
+  g_top_screen = nullptr;
+  g_leave_game = 1;
+  return saved;
+}
+
+int32_t save_settings_and_quit() {
+  const int32_t saved = save_settings_and_leave_game();
+  g_quit = 1;
+  return saved;
+}
+
+void delete_quick_save() {
+  if (!game_slot_valid(g_game_slot)) return;
+  char path[40];
+  std::snprintf(path, sizeof path, "playerdata/quicksave%04d.qv", static_cast<int>(g_game_slot));
+  std::remove(path);
 }

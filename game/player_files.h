@@ -14,3 +14,19 @@ int32_t load_settings();
 // only once the whole new file is on the disk. 1 on success; 0 when anything
 // failed, the old file then being left as it was.
 int32_t save_settings();
+
+// save_settings, then the top screen becomes none and g_leave_game is set:
+// the running game's frame loop ends and the title returns. The result of
+// save_settings.
+int32_t save_settings_and_leave_game();
+// save_settings_and_leave_game, then g_quit is set: the program ends.
+int32_t save_settings_and_quit();
+
+// The slot of the running game, 0..9999; -1 (or anything above 9999) while
+// no game with a slot runs, and nothing of a slot is touched then.
+extern int32_t g_game_slot;
+inline bool game_slot_valid(int32_t slot) { return slot >= 0 && slot <= 9999; }
+
+// Removes the running slot's quick save, "playerdata/quicksave%04d.qv",
+// when there is one. Nothing without a valid slot.
+void delete_quick_save();

@@ -64,8 +64,11 @@ void fill_kana_sound_hints(KanaSoundRecord* records, uint32_t count) {
     } else if (row <= 49 || (row >= 139 && row <= 163)) {
       // A plain syllable: consonant letters, then its vowel.
       set(r, head, last);
-    } else if (row == 50 || (row >= 52 && row <= 54)) {
-      // を, and the particles: は read "wa" keeps its w.
+    } else if (row == 50) {
+      // を is said as a plain o.
+      set(r, "", last);
+    } else if (row >= 52 && row <= 54) {
+      // The particles: は read "wa" keeps its w, を and へ are bare vowels.
       set(r, head, last);
     } else if (row >= 68 && row <= 74) {
       // A long vowel carries the hint of its vowel in the consonant field.

@@ -2,7 +2,11 @@
 
 #include <cstring>
 
-GlyphTest g_glyph16_test = nullptr;
+#include "platform/font.h"
+
+bool font_has_glyph16(uint16_t code) { return g_glyph16[code] != nullptr; }
+
+GlyphTest g_glyph16_test = font_has_glyph16;
 
 namespace {
 
@@ -149,15 +153,15 @@ std::unique_ptr<char[]> compose_three_part_key(const char* first, const char* se
   return key;
 }
 
-int32_t count_kana(const char* text) {
+int32_t count_kana(const char* text, GlyphTest has_glyph) {
   int32_t n = 0;
-  scan(text, CharKind::KANA, -1, nullptr, &n);
+  scan(text, CharKind::KANA, -1, has_glyph, &n);
   return n;
 }
 
-const char* kana_at(const char* text, int32_t k, char (&buffer)[3]) {
+const char* kana_at(const char* text, int32_t k, char (&buffer)[3], GlyphTest has_glyph) {
   if (k < 0) return nullptr;
-  return copy_char(scan(text, CharKind::KANA, k, nullptr, nullptr), buffer);
+  return copy_char(scan(text, CharKind::KANA, k, has_glyph, nullptr), buffer);
 }
 
 int32_t count_kanji(const char* text, GlyphTest has_glyph) {
@@ -177,6 +181,12 @@ const char* KeyedItem::key_text() const {
     cached_key_ = compose_key(written_form(), r, topic(), answer_text());
   }
   return cached_key_.get();
+}
+
+int32_t KeyedItem::kana_count() const { return count_kana(written_form(), g_glyph16_test); }
+
+const char* KeyedItem::kana_at(int32_t k, char (&buffer)[3]) const {
+  return ::kana_at(written_form(), k, buffer, g_glyph16_test);
 }
 
 int32_t KeyedItem::kanji_count() const { return count_kanji(written_form(), g_glyph16_test); }

@@ -28,10 +28,11 @@ std::unique_ptr<char[]> compose_three_part_key(const char* first, const char* se
 // when the 16-dot font has a glyph for its code (first byte low), and a byte
 // that starts neither is skipped alone. The _at operations write character k
 // of that kind (from 0) with a terminator into the 3-byte buffer, or return
-// null when there are not more than k.
+// null when there are not more than k. The kana scan passes over the
+// characters with a glyph too, so a kanji's trail byte never starts a kana.
 using GlyphTest = bool (*)(uint16_t code);
-int32_t count_kana(const char* text);
-const char* kana_at(const char* text, int32_t k, char (&buffer)[3]);
+int32_t count_kana(const char* text, GlyphTest has_glyph = nullptr);
+const char* kana_at(const char* text, int32_t k, char (&buffer)[3], GlyphTest has_glyph = nullptr);
 int32_t count_kanji(const char* text, GlyphTest has_glyph);
 const char* kanji_at(const char* text, int32_t k, char (&buffer)[3], GlyphTest has_glyph);
 
@@ -58,8 +59,8 @@ class KeyedItem {
   virtual const char* topic() const { return nullptr; }
   // The composed key (compose_key), built on the first call and kept.
   virtual const char* key_text() const;
-  virtual int32_t kana_count() const { return count_kana(written_form()); }
-  virtual const char* kana_at(int32_t k, char (&buffer)[3]) const { return ::kana_at(written_form(), k, buffer); }
+  virtual int32_t kana_count() const;
+  virtual const char* kana_at(int32_t k, char (&buffer)[3]) const;
   virtual int32_t kanji_count() const;
   virtual const char* kanji_at(int32_t k, char (&buffer)[3]) const;
 
@@ -69,6 +70,8 @@ class KeyedItem {
   mutable std::unique_ptr<char[]> cached_key_;
 };
 
-// Whether the 16-dot font has a glyph for a two-byte code; the font set
-// answers this once it is loaded (until then nothing counts as a kanji).
+// Whether the 16-dot font has a glyph for a two-byte code (the code holds the
+// first byte low). Until the fonts are loaded nothing counts as a kanji.
+bool font_has_glyph16(uint16_t code);
+// The test the written-form scans use; tests may put their own in its place.
 extern GlyphTest g_glyph16_test;

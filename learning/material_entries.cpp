@@ -24,9 +24,10 @@ bool convert_whole_romaji(const char* typed, char (&out)[KANA_CAPACITY]) {
 }  // namespace
 
 bool KanaRomajiEntry::is_alternative_close(const char* typed) const {
-  if (typed == nullptr || std::strlen(typed) > ROMAJI_LIMIT) return false;
+  // The whole text must convert: a right spelling followed by letters that
+  // spell nothing ("shix") is not the kana.
   char converted[KANA_CAPACITY];
-  if (romaji_to_kana_final_n(typed, converted, sizeof converted) <= 0) return false;
+  if (!convert_whole_romaji(typed, converted) || converted[0] == '\0') return false;
   char kana[16];
   const char* own = record_->kana != nullptr ? record_->kana : "";
   std::strncpy(kana, own, sizeof kana - 1);

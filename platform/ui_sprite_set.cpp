@@ -94,10 +94,11 @@ ThreePieceStrip::ThreePieceStrip(Image* source, int32_t w, int32_t total_height,
 }
 
 void ThreePieceStrip::draw_backdrop(int32_t x, int32_t y, const char* text) {
+  // A count below 0 (no text where an end piece holds a cell) moves the top
+  // piece down over that end, so the strip stays backdrop_height tall.
   const int32_t count = (vertical_caption_length(text) - 24 * (f1 + f2)) / m;
-  const int32_t shown = count > 0 ? count : 0;
-  draw_at(top, x - w / 2, y - b - t - m * shown);
-  for (int32_t k = 0; k < shown; ++k) draw_at(middle, x - w / 2, y - b - m * shown + m * k);
+  draw_at(top, x - w / 2, y - b - t - m * count);
+  for (int32_t k = 0; k < count; ++k) draw_at(middle, x - w / 2, y - b - m * count + m * k);
   draw_at(bottom, x - w / 2, y - b);
 }
 

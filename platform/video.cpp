@@ -149,6 +149,13 @@ int init_platform() {
 }
 
 int init_sdl() {
+  // The canvas is scaled by our own kernels to the window's exact size, so
+  // the compatibility layer under SDL 1.2 need not scale through OpenGL,
+  // which costs a whole core on a display without a graphics card. A value
+  // already in the environment is left as it is.
+  setenv("SDL12COMPAT_OPENGL_SCALING", "0", 0);
+  setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 0);
+  setenv("SDL_RENDER_DRIVER", "software", 0);
   if (SDL_Init(SDL_INIT_TIMER) != 0) {
     std::printf("Failed on init: %s\n", SDL_GetError());
     return 0;

@@ -1,6 +1,6 @@
-#include <cstdio>
+#include "shell/start_up.h"
 
-int main() {
-  std::puts("Quelmoor: this build is not playable yet; the start-up screen arrives in a later version.");
-  return 0;
+int main(int argc, char** argv) {
+  read_command_line(argc, argv);
+  return start_up(main_loop) ? 0 : 1;
 }

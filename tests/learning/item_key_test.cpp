@@ -59,6 +59,13 @@ TEST(ItemKey, written_forms_give_their_kana_and_other_characters) {
   EXPECT_EQ(word.kanji_count(), 1);
   EXPECT_STREQ(word.kanji_at(0, buffer), euc("一"));
   EXPECT_EQ(word.kanji_at(1, buffer), nullptr);
+  // A kanji whose second byte could lead a kana (B0 A5) is passed over
+  // whole, so its trail byte never pairs with the kana that follows.
+  KeyedFixture sorrow(euc("哀れ"), nullptr, nullptr, "x");
+  EXPECT_EQ(sorrow.kana_count(), 1);
+  EXPECT_STREQ(sorrow.kana_at(0, buffer), euc("れ"));
+  EXPECT_EQ(sorrow.kanji_count(), 1);
+  EXPECT_STREQ(kana_at(euc("哀あ"), 0, buffer, kanji_rows_have_glyphs), euc("あ"));
 
   // ASCII bytes are skipped one by one; marks without a glyph count as neither.
   const char* mixed = euc("abかcキd、坂");
@@ -74,5 +81,5 @@ TEST(ItemKey, written_forms_give_their_kana_and_other_characters) {
   // A lead byte before the terminator is skipped alone, never read past.
   EXPECT_EQ(count_kana("\xA4"), 0);
   EXPECT_EQ(count_kanji("\xB0", kanji_rows_have_glyphs), 0);
-  g_glyph16_test = nullptr;
+  g_glyph16_test = font_has_glyph16;
 }

@@ -169,6 +169,8 @@ TEST(MaterialEntries, kana_entries_take_other_romaji_of_the_same_kana) {
       {&shi, "si", RESULT_ALT},
       {&shi, "su", RESULT_INC},
       {&shi, "sh", RESULT_INC},
+      {&shi, "shix", RESULT_INC},  // the romaji must convert as a whole
+      {&shi, "sip", RESULT_INC},
       {&shi, "", RESULT_INC},
       {&tsu, "tu", RESULT_ALT},
       {&tsu, "tsu", RESULT_PER},

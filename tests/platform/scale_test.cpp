@@ -381,6 +381,7 @@ TEST(CanvasScaler, output_region_is_centred_and_only_whole_blocks_are_drawn) {
       {4, 1920, 1080, {0, 1, 800, 600, 560, 240}},
       {1, 390, 290, {2, 1, 400, 300, -5, -5}},  // smaller than the output
       {5, 950, 700, {5, 6, 960, 720, -5, -10}},
+      {8, 1201, 901, {3, 5, 1330, 1000, -65, -50}},  // the vector kernel clipped on every side
   };
   const Picture canvas = random_canvas(2);
   for (const Case& c : cases) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "font_fixtures.h"
+#include "learning/item_key.h"
 #include "platform/archive.h"
 #include "platform/font.h"
 #include "platform/ui_graphics.h"
@@ -35,6 +36,17 @@ class BuiltUiArchive : public font_fixtures::TextCanvasTest {
   bool opened_ = false, fonts_ = false;
   std::string messages_;
 };
+
+// Written forms tell kanji from kana by the loaded 16-dot font: 一 (B0 EC)
+// has a glyph, and つ (A4 C4) is kana, not a kanji.
+TEST_F(BuiltUiArchive, the_loaded_font_tells_the_kanji_of_a_written_form) {
+  ASSERT_TRUE(fonts_) << messages_;
+  const char one_thing[] = "\xb0\xec\xa4\xc4";
+  char buffer[3];
+  EXPECT_EQ(count_kanji(one_thing, g_glyph16_test), 1);
+  EXPECT_STREQ(kanji_at(one_thing, 0, buffer, g_glyph16_test), "\xb0\xec");
+  EXPECT_EQ(count_kana(one_thing, g_glyph16_test), 1);
+}
 
 TEST_F(BuiltUiArchive, holds_35_entries_that_load_without_a_complaint) {
   ASSERT_TRUE(opened_) << messages_;

@@ -224,6 +224,35 @@ TEST_F(SpriteSet, strips_stack_middle_pieces_over_the_bottom_edge_and_write_down
   }
 }
 
+TEST_F(SpriteSet, an_empty_caption_in_a_strip_whose_end_holds_a_cell_is_as_tall_as_its_backdrop_height) {
+  // With no text the count of middle pieces is -1: the top piece moves down
+  // under the piece that holds the cell, so the strip keeps the height that
+  // backdrop_height reports (72) instead of growing to t + b.
+  auto set = build_opaque();
+  struct Case {
+    const char* name;
+    ThreePieceStrip* strip;
+    uint32_t entry;
+    int shown_row;  // source row seen at the strip's top
+  };
+  const Case cases[] = {
+      {"bottom piece holds the cell", &set->bottom_cell_strip, 22, 56},
+      {"top piece holds the cell", &set->top_cell_strip, 32, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SDL_FillRect(canvas_, nullptr, CANVAS_BACKGROUND);
+    const int x = 300, y = 500;
+    ThreePieceStrip& s = *c.strip;
+    ASSERT_EQ(s.backdrop_height(""), 72);
+    s.draw(x, y, "");
+    const int left = x - s.w / 2;
+    EXPECT_TRUE(shows(left, y - 72, c.entry, 0, c.shown_row));
+    EXPECT_EQ(at(left, y - 73), CANVAS_BACKGROUND) << "nothing above the backdrop's height";
+    EXPECT_TRUE(shows(left, y - 1, c.entry, 0, s.total_height - 1));
+  }
+}
+
 TEST_F(SpriteSet, reading_strips_put_the_text_left_and_the_reading_right_of_the_centre) {
   auto set = build_opaque();
   ReadingStrip& s = set->reading_strips[0];

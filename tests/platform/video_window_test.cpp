@@ -153,4 +153,21 @@ TEST(VideoWindow, size_modes_and_full_screen_show_the_canvas_at_their_size_and_p
   if (!::testing::Test::HasFailure()) std::filesystem::remove_all(folder);
 }
 
+TEST(XvfbHelper, a_program_started_in_a_relative_folder_runs_there_and_logs_there) {
+  XvfbSession x(64, 64);
+  ASSERT_TRUE(x.ok()) << x.error();
+  std::string pattern = "xvfb-relative-XXXXXX";
+  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+  const std::string folder = pattern;
+  const pid_t program = x.start({"sh", "-c", "echo ran on $DISPLAY; touch here"}, folder);
+  ASSERT_NE(program, -1);
+  EXPECT_EQ(x.wait_exit(program, 10s), 0);
+  EXPECT_TRUE(std::filesystem::exists(folder + "/here")) << "the program runs in the folder";
+  std::ifstream log(folder + "/sh.log");
+  std::string line;
+  std::getline(log, line);
+  EXPECT_EQ(line, "ran on " + x.display());
+  std::filesystem::remove_all(folder);
+}
+
 }  // namespace

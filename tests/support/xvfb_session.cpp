@@ -244,9 +244,11 @@ pid_t XvfbSession::start(const std::vector<std::string>& argv, const std::string
   if (!folder.empty()) {
     const std::string base = argv[0].substr(argv[0].find_last_of('/') + 1);
     const std::string log = folder + "/" + base + ".log";
-    posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+    // The log is opened before the change of folder, so that a relative
+    // folder names the same place for both.
     posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
   }
   std::vector<std::string> args = argv;
   std::vector<std::string> env = merged_environment(environment());

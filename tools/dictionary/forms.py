@@ -1,4 +1,4 @@
-"""Verb conjugation and the grammar tables, from the seed lists in
+"""Verb conjugation and the grammar tables, from the hand-written lists in
 overrides/verbs.tsv, overrides/grammar_words.tsv and
 overrides/grammar_commands.tsv."""
 
@@ -251,7 +251,12 @@ def build(read_tsv):
                 continue
             for r in commands:
                 if r[1] == v['kanji']:
-                    add(r[2], None, r[0] + v['verb'].command(), [], int(r[3]))
+                    form = r[0] + v['verb'].command()
+                    # The particles を, は and へ are said o, wa and e; typed that
+                    # way they are right too.
+                    spoken = {'を': 'お', 'は': 'わ', 'へ': 'え'}.get(r[0])
+                    accepted = [spoken + v['verb'].command()] if spoken else []
+                    add(r[2], None, form, accepted, int(r[3]))
         if len(rows) < count:
             sys.exit('%s: %d records, %d needed' % (name, len(rows), count))
         return rows[:count]

@@ -22,7 +22,7 @@ from sources import (read_kanjidic, read_edict, KanjiTree, is_kana, is_hiragana,
 from kanji_order import order_lessons  # noqa: E402
 from segment import segment  # noqa: E402
 from glosses import entry_glosses, keyword, clean_gloss  # noqa: E402
-from judging import keywords_clash, near_match  # noqa: E402
+from judging import keywords_clash, alternative_clashes  # noqa: E402
 import words  # noqa: E402
 import forms  # noqa: E402
 import stories  # noqa: E402
@@ -30,6 +30,20 @@ import stories  # noqa: E402
 OVERRIDES = os.path.join(HERE, 'overrides')
 OUT = os.path.normpath(os.path.join(HERE, '..', '..', 'data', 'dictionary'))
 HEADER = '# Made by tools/dictionary/import_dictionary.py; edit tools/dictionary/overrides/ and rerun.\n'
+
+
+def read_stories():
+    """Hand-written stories: overrides/stories.tsv, then every
+    overrides/stories_*.tsv in name order. A kanji may have one story only."""
+    names = ['stories.tsv'] + sorted(n for n in os.listdir(OVERRIDES)
+                                     if n.startswith('stories_') and n.endswith('.tsv'))
+    written = {}
+    for name in names:
+        for r in read_tsv(name, 2):
+            if r[0] in written:
+                sys.exit('%s: a second story for %s' % (name, r[0]))
+            written[r[0]] = r[1]
+    return written
 
 
 def read_tsv(name, min_fields=1):
@@ -84,10 +98,12 @@ def kanji_further_readings(k, main):
         stem, _, oku = r.partition('.')
         full = to_katakana(stem + oku)
         st = to_katakana(stem)
+        # A stem of one kana ("ア" of あ.げる) is no reading anyone types.
         if oku:
-            for x in (full, st):
-                if x != main:
-                    out.append(x)
+            if full != main:
+                out.append(full)
+            if st != main and len(st) >= 2:
+                out.append(st)
         elif st != main:
             out.append(st)
     return out
@@ -116,11 +132,15 @@ def count_reading_use(order, kanjidic, common):
 
 def main_reading(k, use):
     cands = []
+    # The on readings carry the compounds a learner meets most, so they
+    # count double against the kun stems.
     for i, r in enumerate(k.on):
-        cands.append((use.get(r, 0), 1, -i, r))
+        cands.append((2 * use.get(r, 0), 1, -i, r))
     for i, r in enumerate(k.kun):
         st = to_katakana(r.strip('-').split('.')[0])
-        cands.append((use.get(st, 0), 0, -i - 100, st))
+        # A one-kana stem says too little to be the reading to guess.
+        if len(st) >= 2 or not k.on:
+            cands.append((use.get(st, 0), 0, -i - 100, st))
     if not cands:
         return None
     cands.sort(reverse=True)
@@ -181,6 +201,11 @@ def build_kanji(kanjidic, trees, common):
         taken.append(pick)
     if unresolved:
         print('keywords to choose by hand: ' + ''.join(unresolved), file=sys.stderr)
+    forced_kw = [(c, chosen[c]) for c in order if c in forced and forced[c][1]]
+    for i, (a, ka) in enumerate(forced_kw):
+        for b, kb in forced_kw[i + 1:]:
+            if keywords_clash(ka, kb):
+                print('chosen keywords clash: %s %s and %s %s' % (a, ka, b, kb), file=sys.stderr)
 
     all_kw = set(chosen.values())
     rows = []
@@ -191,27 +216,33 @@ def build_kanji(kanjidic, trees, common):
         kw = chosen[c]
         others = [x for x in all_kw if x != kw]
         accepted = []
-        for cand in keyword_candidates(k):
-            if cand == kw or cand in accepted:
-                continue
-            if any(near_match(cand, o) or near_match(o, cand) for o in others):
-                continue
-            accepted.append(cand)
         further_kw = []
+        cands = keyword_candidates(k)
         if c in forced:
             f = forced[c]
             if len(f) > 2 and f[2]:
-                accepted = split_list(f[2])
+                cands = split_list(f[2])
             if len(f) > 3 and f[3]:
                 further_kw = split_list(f[3])
+        for cand in cands:
+            if cand == kw or cand in accepted:
+                continue
+            if any(alternative_clashes(cand, o) for o in others):
+                if c in forced and len(forced[c]) > 2 and forced[c][2]:
+                    print('%s: accepted %s dropped, it is close to another keyword' % (c, cand),
+                          file=sys.stderr)
+                continue
+            accepted.append(cand)
+        for cand in further_kw:
+            if any(alternative_clashes(cand, o) for o in others):
+                print('%s: further %s is close to another keyword' % (c, cand), file=sys.stderr)
         n = notes.get(c)
         meaning_notes = split_list(n[1]) if n else []
         remarks = split_list(n[2]) if n and len(n) > 2 else []
         rows.append({'kanji': c, 'lesson': lesson_of[c], 'reading': main, 'readings': further,
                      'keyword': kw, 'accepted': accepted, 'further': further_kw,
                      'notes': meaning_notes, 'remarks': remarks})
-    stories.attach(rows, kanjidic, trees, read_tsv('components.tsv', 2),
-                   {r[0]: r[1] for r in read_tsv('stories.tsv', 2)})
+    stories.attach(rows, kanjidic, trees, read_tsv('components.tsv', 2), read_stories())
     return rows
 
 

@@ -53,3 +53,17 @@ def keywords_clash(a, b):
             if close_answer_match(x, typed):
                 return True
     return False
+
+
+def alternative_clashes(item, keyword):
+    """True when an accepted alternative of one kanji would take another
+    kanji's keyword as right, or would be taken as right for it."""
+    if item[:1] != keyword[:1] and item[1:2] != keyword[:1] and item[:1] != keyword[1:2]:
+        return False
+    for typed in (item, item.replace('-', '')):
+        if close_answer_match(keyword, typed):
+            return True
+    for typed in (keyword, keyword.replace('-', '')):
+        if near_match(item, typed) or near_match(item.replace('-', ''), typed):
+            return True
+    return False

@@ -3,24 +3,23 @@ hand-written story in overrides/stories.tsv replaces the composed one."""
 
 TWO = [
     '{A} and {b} together: {kw}.',
-    '{A} beside {b} gives {kw}.',
-    'Put {a} with {b} and you have {kw}.',
-    '{A} joined to {b} means {kw}.',
-    'Picture {a} with {b}: that is {kw}.',
-    '{A} next to {b} tells of {kw}.',
+    '{A} beside {b}: {kw}.',
+    'Put {a} with {b} and you get {kw}.',
+    '{A} joined with {b} makes {kw}.',
+    'Where {a} meets {b}, there is {kw}.',
+    '{A} added to {b} gives {kw}.',
 ]
 THREE = [
     '{A}, {b} and {c} together: {kw}.',
+    'Put {a}, {b} and {c} in one place and you get {kw}.',
     '{A} with {b} and {c} makes {kw}.',
-    'Put {a}, {b} and {c} side by side and you have {kw}.',
 ]
 ONE = [
-    '{A} with a few strokes more: {kw}.',
-    '{A}, marked with an extra stroke, stands for {kw}.',
+    '{A}, with a stroke more, becomes {kw}.',
+    'Add a stroke to {a} and it turns into {kw}.',
 ]
 ALONE = [
-    'A simple shape of its own, learnt by sight: {kw}.',
-    'A basic picture that other kanji build on: {kw}.',
+    'A picture of its own, learnt by sight: {kw}.',
 ]
 
 
@@ -33,6 +32,8 @@ def plain(kw):
 
 
 def component_names(rows, kanjidic, component_rows):
+    # A part's own name wins over the keyword of the kanji it also is: the
+    # hook of 乙 reads better in a story than its keyword.
     names = {}
     for r in component_rows:
         names[r[0]] = r[1]
@@ -87,6 +88,11 @@ def attach(rows, kanjidic, trees, component_rows, hand):
     names = component_names(rows, kanjidic, component_rows)
     for r in rows:
         story = hand.get(r['kanji'])
-        if not story:
+        if story:
+            # A story ends on the keyword, whatever the keyword now is.
+            head, sep, _ = story.rpartition(': ')
+            if sep and story.endswith('.'):
+                story = head + ': ' + plain(r['keyword']) + '.'
+        else:
             story = compose(r['kanji'], r['keyword'], trees, names, kanjidic)
         r['story'] = story

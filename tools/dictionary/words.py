@@ -80,7 +80,9 @@ def candidates(common, kanjidic, index):
         if tail and not reading.endswith(tail):
             continue
         part = reading[:len(reading) - len(tail)] if tail else reading
-        if not part:
+        # A part ending in a doubled-consonant mark (やっ of 八つ) is a sound,
+        # not a reading a learner can type on its own.
+        if not part or part.endswith('っ'):
             continue
         gl = [g for g in entry_glosses(e) if len(keyword(g[0])) <= 40 and keyword(g[0])]
         if not gl:
@@ -108,8 +110,16 @@ def spread(words, count, key_of):
     by_index = {}
     for w in words:
         by_index.setdefault(w.kidx, []).append(w)
+    # Pinned words first; then a kanji with its kana ending, then compounds,
+    # then a kanji alone; shorter before longer, common before rare.
+    def shape_rank(w):
+        if w.rank < 0:
+            return 0
+        if any(not is_kanji(c) for c in w.written):
+            return 1
+        return 2 if len(w.written) > 1 else 3
     for lst in by_index.values():
-        lst.sort(key=lambda w: (len(w.written), w.rank))
+        lst.sort(key=lambda w: (shape_rank(w), len(w.written), w.rank))
     picked = []
     keys = set()
     depth = 0
@@ -250,10 +260,14 @@ def build_kana_tables(common, read_tsv):
         if not single_word(m) or len(m) < 3:
             continue
         pool.append((len(w), w, m))
+    first = gojuon_key(loans[0][0]) if loans else None
     for _, w, m in sorted(pool, key=lambda p: (p[0], gojuon_key(p[1]))):
         if len(loans) >= LOAN_COUNT:
             break
         if w in seen_k or m in seen_m:
+            continue
+        # The list opens with its first pinned word.
+        if first is not None and gojuon_key(w) < first:
             continue
         seen_k.add(w)
         seen_m.add(m)
