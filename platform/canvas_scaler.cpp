@@ -231,20 +231,16 @@ void run_mode1_row(const uint32_t* src, int32_t src_pitch, uint32_t* dst_row, in
   }
 }
 
-// ---- 256-bit vector kernels for modes 7 and 8 --------------------------------
+// ---- 256-bit vector kernels for modes 6, 7 and 8 -----------------------------
 
 #if defined(__x86_64__) || defined(__i386__)
 
-// Modes 7 and 8 make every output row from one source row (a row kernel) or
-// two (a blend kernel), and each output row has a fixed shape per block: in
-// mode 7 X0, D, X1, in mode 8 X0, D0, X1, D1, X2, where X is a copy (a
-// source pixel, or the sum of [1] of two source rows) and D a mixed output.
 // Eight blocks are done at a time, all in registers, as two halves of four
 // blocks: the first half in the low 128 bits of every vector and the second
 // in the high 128 bits, so that every lane move stays within its 128 bits.
 // Each source row is split into its blocks' columns (a vector each, lane b
-// of a half holding its block b), every output row is worked out as one
-// such vector per phase of the block shape, and these are woven back into
+// of a half holding its block b), and every output row is worked out as one
+// such vector per output column of a block (a phase) and woven back into
 // the output order: a shuffle turns each phase so that its lanes sit where
 // they land in the output, and blends pick the lanes. The blocks left over
 // at the end of a row take the block kernel.
@@ -300,6 +296,63 @@ constexpr int lanes_where(Pick pick) {
   for (int t = 0; t < 4; ++t) mask |= pick(t) ? 1 << t : 0;
   return both_halves(mask);
 }
+
+namespace five {
+
+// Weaving an output row of five phases (modes 6 and 8): output 5b + p of a
+// half is phase p of block b, in quarter (5b + p) / 4 at lane (b + p) % 4,
+// so phase p is turned by p lanes. Lane t of quarter q is then phase
+// (4q + t) % 5 = (j + t) % 5 with j = 4q % 5; two steps of blends over the
+// bits of t merge the five turned phases into the five quarters.
+constexpr int turn_control(int p) {
+  return shuffle_control([p](int t) { return (t - p + 8) % 4; });
+}
+
+constexpr int barrel_mask(int bit) {
+  return lanes_where([bit](int t) { return (t >> bit & 1) != 0; });
+}
+
+constexpr bool weave_is_exact() {
+  for (int e = 0; e < 20; ++e) {
+    const int q = e / 4, t = e % 4;
+    const int phase = (4 * q % 5 + (barrel_mask(0) >> t & 1) + 2 * (barrel_mask(1) >> t & 1)) % 5;
+    if (phase != e % 5) return false;
+    if ((e / 5 + e % 5) % 4 != t) return false;
+  }
+  return true;
+}
+static_assert(weave_is_exact());
+
+// Weaves the five phase vectors of an output row into its 40 outputs.
+template <bool HALVE>
+[[gnu::always_inline]] inline void weave(const __m256i (&phase)[5], uint32_t* out) {
+  __m256i w[5], y[5], z[5];
+  w[0] = phase[0];
+  w[1] = _mm256_shuffle_epi32(phase[1], turn_control(1));
+  w[2] = _mm256_shuffle_epi32(phase[2], turn_control(2));
+  w[3] = _mm256_shuffle_epi32(phase[3], turn_control(3));
+  w[4] = phase[4];
+  for (int j = 0; j < 5; ++j) y[j] = _mm256_blend_epi32(w[j], w[(j + 1) % 5], barrel_mask(0));
+  for (int j = 0; j < 5; ++j) z[j] = _mm256_blend_epi32(y[j], y[(j + 2) % 5], barrel_mask(1));
+  __m256i quarter[5];
+  for (int q = 0; q < 5; ++q) {
+    quarter[q] = z[4 * q % 5];
+    if constexpr (HALVE) quarter[q] = shifted<1>(quarter[q]);
+  }
+  // The first half's quarters go to outputs 0..19, the second's to 20..39;
+  // the first half's last quarter and the second's first are neighbours.
+  store_low(out, quarter[0]);
+  store_low(out + 4, quarter[1]);
+  store_low(out + 8, quarter[2]);
+  store_low(out + 12, quarter[3]);
+  store(out + 16, _mm256_blend_epi32(quarter[4], quarter[0], 0xf0));
+  store_high(out + 24, quarter[1]);
+  store_high(out + 28, quarter[2]);
+  store_high(out + 32, quarter[3]);
+  store_high(out + 36, quarter[4]);
+}
+
+}  // namespace five
 
 // ---- Mode 8 ----
 //
@@ -364,30 +417,6 @@ constexpr int split_control(int c) {
   return shuffle_control([c](int b) { return (3 * b + c) % 4; });
 }
 
-// Weaving: output 5b + p of a half is phase p of block b, in quarter
-// (5b + p) / 4 at lane (b + p) % 4, so phase p is turned by p lanes. Lane t
-// of quarter q is then phase (4q + t) % 5 = (j + t) % 5 with j = 4q % 5;
-// two steps of blends over the bits of t merge the five turned phases into
-// the five quarters.
-constexpr int turn_control(int p) {
-  return shuffle_control([p](int t) { return (t - p + 8) % 4; });
-}
-
-constexpr int barrel_mask(int bit) {
-  return lanes_where([bit](int t) { return (t >> bit & 1) != 0; });
-}
-
-constexpr bool weave_is_exact() {
-  for (int e = 0; e < 20; ++e) {
-    const int q = e / 4, t = e % 4;
-    const int phase = (4 * q % 5 + (barrel_mask(0) >> t & 1) + 2 * (barrel_mask(1) >> t & 1)) % 5;
-    if (phase != e % 5) return false;
-    if ((e / 5 + e % 5) % 4 != t) return false;
-  }
-  return true;
-}
-static_assert(weave_is_exact());
-
 struct Table {
   __m256i high, low;
 };
@@ -418,35 +447,6 @@ template <int C>
 
 [[gnu::always_inline]] inline __m256i lookup(const Table& t, __m256i high, __m256i low) {
   return add(_mm256_shuffle_epi8(t.high, high), _mm256_shuffle_epi8(t.low, low));
-}
-
-// Weaves the five phase vectors of an output row into its 40 outputs.
-template <bool HALVE>
-[[gnu::always_inline]] inline void weave(const __m256i (&phase)[5], uint32_t* out) {
-  __m256i w[5], y[5], z[5];
-  w[0] = phase[0];
-  w[1] = _mm256_shuffle_epi32(phase[1], turn_control(1));
-  w[2] = _mm256_shuffle_epi32(phase[2], turn_control(2));
-  w[3] = _mm256_shuffle_epi32(phase[3], turn_control(3));
-  w[4] = phase[4];
-  for (int j = 0; j < 5; ++j) y[j] = _mm256_blend_epi32(w[j], w[(j + 1) % 5], barrel_mask(0));
-  for (int j = 0; j < 5; ++j) z[j] = _mm256_blend_epi32(y[j], y[(j + 2) % 5], barrel_mask(1));
-  __m256i quarter[5];
-  for (int q = 0; q < 5; ++q) {
-    quarter[q] = z[4 * q % 5];
-    if constexpr (HALVE) quarter[q] = shifted<1>(quarter[q]);
-  }
-  // The first half's quarters go to outputs 0..19, the second's to 20..39;
-  // the first half's last quarter and the second's first are neighbours.
-  store_low(out, quarter[0]);
-  store_low(out + 4, quarter[1]);
-  store_low(out + 8, quarter[2]);
-  store_low(out + 12, quarter[3]);
-  store(out + 16, _mm256_blend_epi32(quarter[4], quarter[0], 0xf0));
-  store_high(out + 24, quarter[1]);
-  store_high(out + 28, quarter[2]);
-  store_high(out + 32, quarter[3]);
-  store_high(out + 36, quarter[4]);
 }
 
 // What the blend kernel takes from one source row.
@@ -483,7 +483,7 @@ struct BlendTerms {
     }
   }
   const __m256i phase[5] = {pixel[0], add(mixed[0], mixed[1]), pixel[1], add(mixed[1], mixed[2]), pixel[2]};
-  weave<false>(phase, out);
+  five::weave<false>(phase, out);
   t.first = add(blend[0], blend[1]);
   t.second = add(blend[1], blend[2]);
   return t;
@@ -493,7 +493,7 @@ template <bool HALVE>
 [[gnu::always_inline]] inline void blend_row(const BlendTerms& a, const BlendTerms& b, uint32_t* out) {
   const __m256i phase[5] = {add(a.half[0], b.half[0]), add(a.first, b.first), add(a.half[1], b.half[1]),
                             add(a.second, b.second), add(a.half[2], b.half[2])};
-  weave<HALVE>(phase, out);
+  five::weave<HALVE>(phase, out);
 }
 
 template <bool HALVE>
@@ -522,6 +522,160 @@ void scale_rows(const uint32_t* src, int32_t src_pitch, uint32_t* dst, int32_t d
 }
 
 }  // namespace mode8
+
+// ---- Mode 6 ----
+//
+// 4x4 source pixels become 5x5 by the block kernel. With the term sets
+// A = [1]+[2]+[7], B = [3]+[4]+2[7], C = [1]+[4]+[7] and D = [2]+[3]+2[7],
+// and P(i, j) the source pixel at row i, column j of the block, the output
+// rows of a block are
+//   0:  P00, [2]P00 + A P01, [1]P01 + [1]P02, A P02 + [2]P03, P03;
+//   1:  [2]P00 + A P10, [4]P00 + B P01 + B P10 + C P11,
+//       [3]P01 + [3]P02 + D P11 + D P12, [4]P03 + B P02 + B P13 + C P12,
+//       [2]P03 + A P13;
+//   2:  [1]P10 + [1]P20, [3]P10 + [3]P20 + D P11 + D P21,
+//       [2] of P11, P12, P21 and P22, [3]P13 + [3]P23 + D P12 + D P22,
+//       [1]P13 + [1]P23;
+// and rows 3 and 4 mirror rows 1 and 0 on source rows 3 and 2. Each source
+// row thus gives five-phase shares of output rows: rows 0 and 3 their
+// corner row (output rows 0 and 4) and their edge share of rows 1 and 3,
+// rows 1 and 2 their share of rows 1 and 3 and their share of row 2, and
+// every output row is a share or the sum of two. A group is 32 source
+// columns and 40 outputs per row.
+
+namespace mode6 {
+
+constexpr int32_t GROUP_COLUMNS = 4 * GROUP_BLOCKS;
+constexpr int32_t GROUP_OUTPUTS = 5 * GROUP_BLOCKS;
+
+// Rows halved for scanlines, by block row modulo 3: those whose number in
+// the whole output is one more than a multiple of three.
+constexpr uint32_t SCANLINE_ROWS[3] = {0x12, 0x04, 0x09};
+
+using Phases = __m256i[5];
+
+// A source row's four block columns: each half's 16 columns are four
+// quarters, one per block (two unaligned loads and a blend each), and a
+// 4x4 transpose within each half turns them into columns.
+[[gnu::always_inline]] inline void split(const uint32_t* row, __m256i (&column)[4]) {
+  __m256i q[4];
+  for (int k = 0; k < 4; ++k) q[k] = _mm256_blend_epi32(load(row + 4 * k), load(row + 4 * k + 12), 0xf0);
+  const __m256i t0 = _mm256_unpacklo_epi32(q[0], q[1]), t1 = _mm256_unpackhi_epi32(q[0], q[1]);
+  const __m256i t2 = _mm256_unpacklo_epi32(q[2], q[3]), t3 = _mm256_unpackhi_epi32(q[2], q[3]);
+  column[0] = _mm256_unpacklo_epi64(t0, t2);
+  column[1] = _mm256_unpackhi_epi64(t0, t2);
+  column[2] = _mm256_unpacklo_epi64(t1, t3);
+  column[3] = _mm256_unpackhi_epi64(t1, t3);
+}
+
+// [7] of every channel, negated: -1 where the top bit is set.
+[[gnu::always_inline]] inline __m256i minus_top(__m256i p) { return _mm256_cmpgt_epi8(_mm256_setzero_si256(), p); }
+
+// A and B of a pixel, and [1] and [3], for an edge column.
+struct Edge {
+  __m256i a, b, half, eighth;
+};
+
+[[gnu::always_inline]] inline Edge edge(__m256i p) {
+  const __m256i half = shifted<1>(p), quarter = shifted<2>(p), eighth = shifted<3>(p), sixteenth = shifted<4>(p);
+  const __m256i top = minus_top(p);
+  return {_mm256_sub_epi8(add(half, quarter), top), _mm256_sub_epi8(_mm256_sub_epi8(add(eighth, sixteenth), top), top),
+          half, eighth};
+}
+
+// Source row 0 or 3: its corner row, and its share of output row 1 or 3.
+[[gnu::always_inline]] inline void outer_row(const uint32_t* row, Phases& corner, Phases& share) {
+  __m256i p[4];
+  split(row, p);
+  const __m256i quarter0 = shifted<2>(p[0]), quarter3 = shifted<2>(p[3]);
+  const Edge e1 = edge(p[1]), e2 = edge(p[2]);
+  corner[0] = p[0];
+  corner[1] = add(quarter0, e1.a);
+  corner[2] = add(e1.half, e2.half);
+  corner[3] = add(e2.a, quarter3);
+  corner[4] = p[3];
+  share[0] = quarter0;
+  share[1] = add(shifted<4>(p[0]), e1.b);
+  share[2] = add(e1.eighth, e2.eighth);
+  share[3] = add(shifted<4>(p[3]), e2.b);
+  share[4] = quarter3;
+}
+
+// Source row 1 or 2: its share of output row 1 or 3, and of row 2.
+[[gnu::always_inline]] inline void inner_row(const uint32_t* row, Phases& share, Phases& middle) {
+  __m256i p[4];
+  split(row, p);
+  const Edge e0 = edge(p[0]), e3 = edge(p[3]);
+  __m256i c[2], d[2], quarter[2];
+  for (int i = 0; i < 2; ++i) {
+    const __m256i v = p[1 + i];
+    const __m256i top = minus_top(v);
+    quarter[i] = shifted<2>(v);
+    c[i] = _mm256_sub_epi8(add(shifted<1>(v), shifted<4>(v)), top);
+    d[i] = _mm256_sub_epi8(_mm256_sub_epi8(add(quarter[i], shifted<3>(v)), top), top);
+  }
+  share[0] = e0.a;
+  share[1] = add(e0.b, c[0]);
+  share[2] = add(d[0], d[1]);
+  share[3] = add(e3.b, c[1]);
+  share[4] = e3.a;
+  middle[0] = e0.half;
+  middle[1] = add(e0.eighth, d[0]);
+  middle[2] = add(quarter[0], quarter[1]);
+  middle[3] = add(e3.eighth, d[1]);
+  middle[4] = e3.half;
+}
+
+[[gnu::always_inline]] inline void put(const Phases& phase, uint32_t* out, bool halve) {
+  if (halve) {
+    five::weave<true>(phase, out);
+  } else {
+    five::weave<false>(phase, out);
+  }
+}
+
+[[gnu::always_inline]] inline void put_sum(const Phases& a, const Phases& b, uint32_t* out, bool halve) {
+  const Phases sum = {add(a[0], b[0]), add(a[1], b[1]), add(a[2], b[2]), add(a[3], b[3]), add(a[4], b[4])};
+  put(sum, out, halve);
+}
+
+void scale_rows(bool scanlines, const uint32_t* src, int32_t src_pitch, uint32_t* dst, int32_t dst_pitch, int32_t x0,
+                int32_t y0, int32_t col_first, int32_t col_end, int32_t row_first, int32_t row_end) {
+  const int32_t groups = (col_end - col_first) / GROUP_BLOCKS;
+  const int32_t vector_end = col_first + groups * GROUP_BLOCKS;
+  const std::ptrdiff_t line = dst_pitch;
+  for (int32_t r = row_first; r < row_end; ++r) {
+    const uint32_t halve = scanlines ? SCANLINE_ROWS[r % 3] : 0;
+    const uint32_t* in = src + static_cast<std::ptrdiff_t>(4 * r) * src_pitch;
+    uint32_t* out = dst + static_cast<std::ptrdiff_t>(y0 + 5 * r) * dst_pitch;
+    for (int32_t n = 0; n < groups; ++n) {
+      const uint32_t* s = in + 4 * col_first + n * GROUP_COLUMNS;
+      uint32_t* o = out + x0 + 5 * col_first + n * GROUP_OUTPUTS;
+      Phases corner, outer, inner, middle;
+      outer_row(s, corner, outer);
+      put(corner, o, (halve & 1) != 0);
+      inner_row(s + src_pitch, inner, middle);
+      put_sum(outer, inner, o + line, (halve & 2) != 0);
+      Phases next_inner, next_middle;
+      inner_row(s + 2 * src_pitch, next_inner, next_middle);
+      put_sum(middle, next_middle, o + 2 * line, (halve & 4) != 0);
+      outer_row(s + 3 * src_pitch, corner, outer);
+      put_sum(next_inner, outer, o + 3 * line, (halve & 8) != 0);
+      put(corner, o + 4 * line, (halve & 16) != 0);
+    }
+    if (vector_end < col_end) {
+      auto rest = [&](auto run) { run(in, src_pitch, out, dst_pitch, x0, vector_end, col_end); };
+      switch (halve) {
+        case 0x12: rest(run_block_row<4, 5, MODE6, 0x12>); break;
+        case 0x04: rest(run_block_row<4, 5, MODE6, 0x04>); break;
+        case 0x09: rest(run_block_row<4, 5, MODE6, 0x09>); break;
+        default: rest(run_block_row<4, 5, MODE6, 0>); break;
+      }
+    }
+  }
+}
+
+}  // namespace mode6
 
 // ---- Mode 7 ----
 //
@@ -621,14 +775,16 @@ void scale_rows(const uint32_t* src, int32_t src_pitch, uint32_t* dst, int32_t d
 
 }  // namespace mode7
 
-// Runs the vector kernel of mode 7 or 8 over the given blocks.
+// Runs the vector kernel of mode 6, 7 or 8 over the given blocks.
 void scale(int mode, bool scanlines, const uint32_t* src, int32_t src_pitch, uint32_t* dst, int32_t dst_pitch,
            int32_t x0, int32_t y0, int32_t col_first, int32_t col_end, int32_t row_first, int32_t row_end) {
   auto run = [&](auto rows) { rows(src, src_pitch, dst, dst_pitch, x0, y0, col_first, col_end, row_first, row_end); };
   if (mode == 8) {
     scanlines ? run(mode8::scale_rows<true>) : run(mode8::scale_rows<false>);
-  } else {
+  } else if (mode == 7) {
     scanlines ? run(mode7::scale_rows<true>) : run(mode7::scale_rows<false>);
+  } else {
+    mode6::scale_rows(scanlines, src, src_pitch, dst, dst_pitch, x0, y0, col_first, col_end, row_first, row_end);
   }
 }
 
@@ -637,6 +793,8 @@ void scale(int mode, bool scanlines, const uint32_t* src, int32_t src_pitch, uin
 #pragma GCC pop_options
 
 namespace wide {
+
+bool has_kernel(int mode) { return mode == 6 || mode == 7 || mode == 8; }
 
 // Checked outside the AVX2 code, which must not run before it says so.
 bool available() {
@@ -719,7 +877,7 @@ bool scale_pixels(int mode, bool scanlines, const uint32_t* src, int32_t src_wid
   range(layout.x0, src_width / s, dst_width, col_first, col_end);
   range(layout.y0, src_height / s, dst_height, row_first, row_end);
 #if defined(__x86_64__) || defined(__i386__)
-  if ((mode == 7 || mode == 8) && wide::available()) {
+  if (wide::has_kernel(mode) && wide::available()) {
     wide::scale(mode, scanlines, src, src_pitch, dst, dst_pitch, layout.x0, layout.y0, col_first, col_end, row_first,
                 row_end);
     return true;
