@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "learning/record_log.h"
 #include "platform/byte_stream.h"
 #include "platform/clock.h"
 #include "platform/settings.h"
@@ -57,4 +58,31 @@ void delete_quick_save() {
   char path[40];
   std::snprintf(path, sizeof path, "playerdata/quicksave%04d.qv", static_cast<int>(g_game_slot));
   std::remove(path);
+}
+
+bool record_log_path(char* buffer, int32_t slot) {
+  if (buffer == nullptr || !game_slot_valid(slot)) return false;
+  std::snprintf(buffer, RECORD_LOG_PATH_CAPACITY, "playerdata/record%04d.txt", static_cast<int>(slot));
+  return true;
+}
+
+bool open_record_logs(int32_t slot) {
+  const bool all = g_record_all_log.open(RECORD_ALL_PATH);
+  char path[RECORD_LOG_PATH_CAPACITY];
+  if (!record_log_path(path, slot)) {
+    g_record_log.close();
+    return all;
+  }
+  const bool own = g_record_log.open(path);
+  return all && own;
+}
+
+bool flush_record_logs() {
+  g_record_log.flush();
+  return g_record_all_log.flush();
+}
+
+void close_record_logs() {
+  g_record_all_log.close();
+  g_record_log.close();
 }

@@ -4,6 +4,9 @@
 #include <cstdint>
 
 inline constexpr const char* SETTINGS_FILE_PATH = "playerdata/settings.qvs";
+// The learning record of every game, and of one slot.
+inline constexpr const char* RECORD_ALL_PATH = "playerdata/record_all.txt";
+inline constexpr int RECORD_LOG_PATH_CAPACITY = 32;
 
 // Resets and clamps the settings, then reads words 0..26 of the settings file
 // when there is one (a short file gives 0 past its end), clamps again and
@@ -30,3 +33,17 @@ inline bool game_slot_valid(int32_t slot) { return slot >= 0 && slot <= 9999; }
 // Removes the running slot's quick save, "playerdata/quicksave%04d.qv",
 // when there is one. Nothing without a valid slot.
 void delete_quick_save();
+
+// Writes "playerdata/record%04d.txt" for a slot 0..9999 into the buffer
+// (RECORD_LOG_PATH_CAPACITY bytes); false, and nothing written, for any
+// other slot.
+bool record_log_path(char* buffer, int32_t slot);
+// Opens the all-games record log and, for a slot 0..9999, the slot's log,
+// both for appending. True when the all-games log is open and the slot's
+// log is open or not wanted; a log that cannot be opened is told on
+// standard error, and the game goes on without it.
+bool open_record_logs(int32_t slot);
+// Every line is handed to the system as it is logged; true while the
+// all-games log is open.
+bool flush_record_logs();
+void close_record_logs();

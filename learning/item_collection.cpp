@@ -104,7 +104,7 @@ int32_t ItemCollection::count_confusions(const char* answer) const {
   return n;
 }
 
-void ItemCollection::apply_record(const RecordLine& line) {
+void ItemCollection::apply_record(const RecordLine& line, bool marking) {
   ReviewState* r = find_by_key(line.key);
   if (r == nullptr) return;
   switch (line.mode) {
@@ -115,7 +115,8 @@ void ItemCollection::apply_record(const RecordLine& line) {
         r->record_wrong(line.time, line.first != 0);
         // Send the learner next to the one or two learned items whose answer
         // this was; with more candidates the typed text says too little.
-        if (r->entry != nullptr && r->entry->marks_confusions() && count_confusions(line.typed) <= 2) {
+        if (marking && r->entry != nullptr && r->entry->marks_confusions() &&
+            count_confusions(line.typed) <= 2) {
           mark_confusions(line.typed);
         }
       }

@@ -52,8 +52,11 @@ class ItemCollection {
   // the text as its answer.
   void mark_confusions(const char* answer);
   int32_t count_confusions(const char* answer) const;
-  // Replays one record line.
-  void apply_record(const RecordLine& line);
+  // Replays one record line. A wrong answer marks the learned items it was
+  // confused with unless marking is off: the marks last for the
+  // session only, so a whole file replayed before a new session need not
+  // make them.
+  void apply_record(const RecordLine& line, bool marking = true);
   void stop_asking_all();
   int32_t count_being_asked() const;
   MaterialEntry* nth_being_asked(int32_t n) const;

@@ -120,12 +120,44 @@ class MaterialTrainer : public QuestionSource {
   int32_t count_tested() const;
   bool every_item_tested(int32_t x) const;
 
+  // Battle lists and test picks. The builders add 5 to 8 questions to the
+  // list (fewer when their sources run dry) and never empty it first.
+  // Takes the source whose due items compete with this trainer's, and fills
+  // the battle list.
+  QuestionQueue* set_partner(QuestionChooser* source);
+  // New items first, then random learned ones, then due reviews.
+  virtual QuestionQueue* build_question_list(QuestionChooser* partner, QuestionQueue* list);
+  // Due reviews first, then random learned items; null when the list is
+  // empty at the end.
+  virtual QuestionQueue* build_question_list_due_first(QuestionChooser* partner, QuestionQueue* list);
+  // The battle list: due reviews, then new items, then random ones.
+  virtual QuestionQueue* fill_question_list(QuestionChooser* partner, QuestionQueue* list);
+  QuestionQueue* refill_question_list() { return fill_question_list(partner_, &lists_[BATTLE_LIST]); }
+  // The number of questions a builder wants: 5 to 8.
+  static int32_t questions_wanted();
+  bool any_learned() const { return items_.any_learned(); }
+  // Every item of the stages i .. i + span - 1 of n has more than t tests.
+  bool stages_tested_over(int32_t i, int32_t n, int32_t span, int32_t t);
+  // Every item before stage i of n has more than t tests.
+  bool tested_up_to_stage(int32_t i, int32_t n, int32_t span, int32_t t);
+  // Test questions into the pick list: a free item of section k, or of
+  // the stages i .. i + span - 1 (an untested item before stage i first).
+  QuestionPresenter* pick_section_test(int32_t k);
+  QuestionPresenter* pick_stage_test(int32_t i, int32_t n, int32_t span, bool skip);
+
   QuestionChooser* partner() const { return partner_; }
   QuestionQueue& list(int i) { return lists_[static_cast<size_t>(i)]; }
   int32_t pool_used() const { return pool_used_; }
   bool pool_exhausted() const { return pool_used_ >= POOL_SIZE; }
 
  protected:
+  // Pushes due reviews (the best of this trainer and the partner) while
+  // more are wanted; returns how many are still wanted.
+  int32_t add_due_reviews(QuestionChooser* partner, QuestionQueue* list, int32_t wanted);
+  // A test pick: a free item of a .. b (untested when skip_tested) starts
+  // its asking as a test and joins the pick list; null when none is free or
+  // the pick list is full (no item is then taken out).
+  QuestionPresenter* pick_test(int32_t a, int32_t b, bool skip_tested);
   // The random form of first_new_item: any free, unlearned, accepted item.
   MaterialEntry* random_first_new_item();
   // Adds a record for every entry of the provider, in entry order.

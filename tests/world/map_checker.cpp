@@ -5,6 +5,7 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <tuple>
 
 #include "world/areas.h"
 #include "world/tile_palette.h"
@@ -32,12 +33,21 @@ constexpr int32_t TOOL_AREAS[] = {0, 1, 23, 40, 54, 78, 79, 80};
 // The area without edges: the hero walks any distance in its endless woods.
 constexpr int32_t ENDLESS_AREA = 43;
 
+// Areas walled into parts that only other areas join: the machine island's
+// quarters, linked by the shafts and strips below them. From an arrival there
+// an exit may lie in another quarter, reached through those areas.
+constexpr int32_t SPLIT_AREAS[] = {54};
+
 // A ship arrives this far outside the area.
 constexpr int32_t SEA_ENTRY_DISTANCE = 60;
 
 constexpr int DX[4] = {-1, 0, 0, 1};  // west, south, north, east
 constexpr int DY[4] = {0, 1, -1, 0};
 const char* const HEADING_NAME[4] = {"west", "south", "north", "east"};
+
+bool is_split(int32_t id) {
+  return std::find(std::begin(SPLIT_AREAS), std::end(SPLIT_AREAS), id) != std::end(SPLIT_AREAS);
+}
 
 bool is_open_edge(int32_t id) {
   return std::find(std::begin(OPEN_EDGE_AREAS), std::end(OPEN_EDGE_AREAS), id) !=
@@ -54,12 +64,14 @@ std::string area_text(const AreaData& area) {
 
 bool has_warp(const WarpRecord& r) { return r.area != 0 || r.x != 0 || r.y != 0; }
 
-// One area as the checks see it: its grid, its fixed data and the tiles that
-// placed objects open to walkers.
+// One area as the checks see it: its grid, its fixed data, the tiles that
+// placed objects open to walkers and the exit tiles.
 struct View {
   const AreaData* area = nullptr;
   const MapText* map = nullptr;
   std::set<std::pair<int32_t, int32_t>> opened;
+  // A step that ends on one of these leaves the area: a walk stops there.
+  std::set<std::pair<int32_t, int32_t>> exit_tiles;
 
   int32_t w() const { return map->width; }
   int32_t h() const { return map->height; }
@@ -106,7 +118,8 @@ Reach walk_from(const View& v, int32_t sx, int32_t sy,
     if (r.seen[v.index(x, y)] || !v.walkable(x, y) || blocked.count({x, y})) return;
     r.seen[v.index(x, y)] = 1;
     ++r.count;
-    todo.push_back({x, y});
+    // The hero may step off the exit he arrived on, never across another.
+    if (!v.exit_tiles.count({x, y}) || (x == sx && y == sy)) todo.push_back({x, y});
   };
   if (v.inside(sx, sy)) {
     visit(sx, sy);
@@ -123,6 +136,16 @@ Reach walk_from(const View& v, int32_t sx, int32_t sy,
   }
   return r;
 }
+
+// Whether a walk from (sx, sy) takes the exit. Standing on an exit on
+// arrival, the hero must step off and back on.
+bool takes_exit(const View& v, const Reach& r, int32_t sx, int32_t sy, const MapExit& e) {
+  const bool here = e.source_x == sx && e.source_y == sy;
+  return r.has(v, e.source_x, e.source_y) && !(here && r.count < 2 && !r.edge);
+}
+
+using Tiles = std::set<std::pair<int32_t, int32_t>>;
+using WarpKey = std::tuple<int32_t, int32_t, int32_t>;  // area, x, y
 
 struct Arrival {
   int32_t x, y;
@@ -192,6 +215,8 @@ class Checker {
       View v;
       v.area = &area;
       v.map = &m;
+      for (int32_t i = 0; i < area.exit_count; ++i)
+        v.exit_tiles.insert({area.exits[i].source_x, area.exits[i].source_y});
       views_[area.id] = v;
     }
     for (const auto& [id, m] : world_.maps) {
@@ -263,6 +288,45 @@ class Checker {
     }
   }
 
+  // In a split area: the exit tiles of the area that a hero starting at (x, y)
+  // reaches by leaving through its exits (or its edge) and coming back in
+  // elsewhere, on foot in every area on the way. Empty for other areas.
+  Tiles exits_reached_by_going_round(const View& v, int32_t x, int32_t y) {
+    Tiles found;
+    if (!is_split(v.area->id)) return found;
+    std::set<WarpKey> seen{{v.area->id, x, y}};
+    std::vector<WarpKey> todo{{v.area->id, x, y}};
+    while (!todo.empty()) {
+      const WarpKey at = todo.back();
+      todo.pop_back();
+      auto it = views_.find(std::get<0>(at));
+      if (it == views_.end()) continue;
+      const View& here = it->second;
+      if (!here.walkable(std::get<1>(at), std::get<2>(at))) continue;
+      const Reach& r = cached_walk(here, std::get<1>(at), std::get<2>(at));
+      auto go = [&](const WarpKey& next) {
+        if (seen.insert(next).second) todo.push_back(next);
+      };
+      const AreaData& area = *here.area;
+      for (int32_t i = 0; i < area.exit_count; ++i) {
+        const MapExit& e = area.exits[i];
+        if (!takes_exit(here, r, std::get<1>(at), std::get<2>(at), e)) continue;
+        if (area.id == v.area->id) found.insert({e.source_x, e.source_y});
+        go({e.target_map, e.target_x, e.target_y});
+      }
+      if (r.edge && has_warp(area.edge_exit))
+        go({area.edge_exit.area, area.edge_exit.x, area.edge_exit.y});
+    }
+    return found;
+  }
+
+  const Reach& cached_walk(const View& v, int32_t x, int32_t y) {
+    const WarpKey key{v.area->id, x, y};
+    auto it = walks_.find(key);
+    if (it == walks_.end()) it = walks_.emplace(key, walk_from(v, x, y)).first;
+    return it->second;
+  }
+
   void reach_union(const View& v, const Reach& r) {
     std::vector<char>& all = reached_[v.area->id];
     if (all.empty()) all.assign(r.seen.size(), 0);
@@ -276,11 +340,10 @@ class Checker {
       const Reach r = walk_from(v, a.x, a.y);
       reach_union(v, r);
       const std::string from = " from the arrival at " + tile_text(a.x, a.y) + " (" + a.how + ")";
+      const Tiles elsewhere = exits_reached_by_going_round(v, a.x, a.y);
       for (int32_t i = 0; i < area.exit_count; ++i) {
         const MapExit& e = area.exits[i];
-        const bool here = e.source_x == a.x && e.source_y == a.y;
-        // Standing on an exit on arrival, the hero must step off and back on.
-        if (!r.has(v, e.source_x, e.source_y) || (here && r.count < 2 && !r.edge))
+        if (!takes_exit(v, r, a.x, a.y, e) && !elsewhere.count({e.source_x, e.source_y}))
           fail(area, e.source_x, e.source_y,
                "the exit to area " + std::to_string(e.target_map) + " cannot be reached" + from);
       }
@@ -288,7 +351,7 @@ class Checker {
       bool back = false;
       for (int32_t i = 0; i < area.exit_count; ++i) {
         const MapExit& e = area.exits[i];
-        if (e.target_map == a.from && r.has(v, e.source_x, e.source_y)) back = true;
+        if (e.target_map == a.from && takes_exit(v, r, a.x, a.y, e)) back = true;
       }
       if (has_warp(area.edge_exit) && area.edge_exit.area == a.from && r.edge) back = true;
       if (!back)
@@ -381,9 +444,10 @@ class Checker {
     for (const auto& [x, y] : landings_[area.id]) {
       const Reach r = walk_from(v, x, y);
       reach_union(v, r);
+      const Tiles elsewhere = exits_reached_by_going_round(v, x, y);
       for (int32_t i = 0; i < area.exit_count; ++i) {
         const MapExit& e = area.exits[i];
-        if (!r.has(v, e.source_x, e.source_y)) {
+        if (!r.has(v, e.source_x, e.source_y) && !elsewhere.count({e.source_x, e.source_y})) {
           fail(area, e.source_x, e.source_y,
                "the exit to area " + std::to_string(e.target_map) +
                    " cannot be reached from the shore at " + tile_text(x, y));
@@ -554,6 +618,7 @@ class Checker {
           if (p.area != area.id) continue;
           const bool blocks = p.kind == "chest" || p.kind == "prop" || p.kind == "fixture" ||
                               p.kind == "statue" || p.kind == "tile_marker" ||
+                              p.kind == "wall_marker" ||
                               p.kind == "sealed" || (p.kind == "sign" && !p.cond);
           const bool present = p.set.empty() ? !p.cond : p.set == set;
           if (blocks && present) blocked.insert({p.x, p.y});
@@ -562,9 +627,10 @@ class Checker {
         for (const Arrival& a : arrivals_[area.id]) {
           if (!v.walkable(a.x, a.y) || blocked.count({a.x, a.y})) continue;
           const Reach r = walk_from(v, a.x, a.y, blocked);
+          const Tiles elsewhere = exits_reached_by_going_round(v, a.x, a.y);
           for (int32_t i = 0; i < area.exit_count; ++i) {
             const MapExit& e = area.exits[i];
-            if (!r.has(v, e.source_x, e.source_y))
+            if (!r.has(v, e.source_x, e.source_y) && !elsewhere.count({e.source_x, e.source_y}))
               fail(area, e.source_x, e.source_y,
                    "the exit to area " + std::to_string(e.target_map) +
                        " is cut off by placed objects" + (set.empty() ? "" : " (" + set + ")") +
@@ -631,6 +697,7 @@ class Checker {
   std::map<int32_t, std::vector<Arrival>> arrivals_;
   std::map<int32_t, std::vector<char>> reached_;
   std::map<int32_t, std::set<std::pair<int32_t, int32_t>>> landings_;
+  std::map<WarpKey, Reach> walks_;  // walks of the split areas' round trips
   // Tiles that an object always occupies: the hero never stands there.
   std::map<int32_t, std::set<std::pair<int32_t, int32_t>>> standing_;
 };

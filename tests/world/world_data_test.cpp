@@ -50,6 +50,15 @@ const BrokenCase BROKEN[] = {
     {"blocked_exit",
      "area 0 (MapHomeIsland) (8,14): the exit to area 9 starts on a tile that cannot be entered"},
     {"unreachable_exit", "area 0 (MapHomeIsland) (27,14): the exit to area 10 cannot be reached"},
+    // A step that ends on an exit leaves the area, so no path runs across one.
+    {"exit_in_the_way",
+     "area 109 (MapKabuNest) (13,12): the exit to area 111 cannot be reached from the arrival at "
+     "(3,3)"},
+    // The machine island's quarters are joined through other areas, but an
+    // exit that no quarter reaches is still found.
+    {"quarter_exit_walled",
+     "area 54 (MapMachineIsland) (30,37): the exit to area 55 cannot be reached from the arrival "
+     "at (26,31)"},
     {"no_way_back", "area 9 (MapHeroHome) (3,5): "},
     {"chest_in_wall", "area 5 (MapJagaimoGrumpyHouse) (2,5): chest GoldChest stands on a tile"},
     {"keeper_reachable",
