@@ -263,14 +263,6 @@ constexpr int32_t GROUP_BLOCKS = 8;
   _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v);
 }
 
-[[gnu::always_inline]] inline void store_low(uint32_t* p, __m256i v) {
-  _mm_storeu_si128(reinterpret_cast<__m128i*>(p), _mm256_castsi256_si128(v));
-}
-
-[[gnu::always_inline]] inline void store_high(uint32_t* p, __m256i v) {
-  _mm_storeu_si128(reinterpret_cast<__m128i*>(p), _mm256_extracti128_si256(v, 1));
-}
-
 [[gnu::always_inline]] inline __m256i add(__m256i a, __m256i b) { return _mm256_add_epi8(a, b); }
 
 template <int K>
@@ -341,15 +333,11 @@ template <bool HALVE>
   }
   // The first half's quarters go to outputs 0..19, the second's to 20..39;
   // the first half's last quarter and the second's first are neighbours.
-  store_low(out, quarter[0]);
-  store_low(out + 4, quarter[1]);
-  store_low(out + 8, quarter[2]);
-  store_low(out + 12, quarter[3]);
+  store(out, _mm256_permute2x128_si256(quarter[0], quarter[1], 0x20));
+  store(out + 8, _mm256_permute2x128_si256(quarter[2], quarter[3], 0x20));
   store(out + 16, _mm256_blend_epi32(quarter[4], quarter[0], 0xf0));
-  store_high(out + 24, quarter[1]);
-  store_high(out + 28, quarter[2]);
-  store_high(out + 32, quarter[3]);
-  store_high(out + 36, quarter[4]);
+  store(out + 24, _mm256_permute2x128_si256(quarter[1], quarter[2], 0x31));
+  store(out + 32, _mm256_permute2x128_si256(quarter[3], quarter[4], 0x31));
 }
 
 }  // namespace five
@@ -726,11 +714,9 @@ template <bool HALVE>
     if constexpr (HALVE) quarter[j] = shifted<1>(quarter[j]);
   }
   // The first half's quarters go to outputs 0..11, the second's to 12..23.
-  store_low(out, quarter[0]);
-  store_low(out + 4, quarter[1]);
+  store(out, _mm256_permute2x128_si256(quarter[0], quarter[1], 0x20));
   store(out + 8, _mm256_blend_epi32(quarter[2], quarter[0], 0xf0));
-  store_high(out + 16, quarter[1]);
-  store_high(out + 20, quarter[2]);
+  store(out + 16, _mm256_permute2x128_si256(quarter[1], quarter[2], 0x31));
 }
 
 // A source row's first and second block columns: two unaligned loads and a
