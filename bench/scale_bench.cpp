@@ -55,11 +55,12 @@ void copy_output_bytes(benchmark::State& state) {
   state.SetLabel(std::to_string(l.width) + "x" + std::to_string(l.height));
 }
 
-// Mode 8 also without 256-bit vectors, as on processors that lack them.
+// Modes 6, 7 and 8 also without 256-bit vectors, as on processors that
+// lack them.
 void modes(benchmark::internal::Benchmark* b) {
   for (int mode : {1, 2, 3, 5, 6, 7, 8}) b->Args({mode, 0, 1});
   for (int mode : {5, 6, 7, 8}) b->Args({mode, 1, 1});
-  b->Args({8, 0, 0});
+  for (int mode : {6, 7, 8}) b->Args({mode, 0, 0});
 }
 
 void copy_modes(benchmark::internal::Benchmark* b) {

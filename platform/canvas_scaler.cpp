@@ -6,6 +6,10 @@
 #include <initializer_list>
 #include <utility>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
+
 bool g_scaler_wide_vectors = true;
 
 namespace {
@@ -185,261 +189,13 @@ constexpr Kernel<4, 5> MODE6 = expand<4, 5>(MODE6_ENTRIES);
 constexpr Kernel<2, 3> MODE7 = mode7_kernel();
 constexpr Kernel<3, 5> MODE8 = mode8_kernel();
 
-// ---- Mode 8 with 256-bit vectors ---------------------------------------------
-
-#if defined(__x86_64__) || defined(__i386__)
-
-// Mode 8 turns 3x3 source pixels into 5x5. Its row kernel gives, per block
-// of three pixels p0 p1 p2: p0, 88(p0) + 44(p1), p1, 44(p1) + 88(p2), p2; its
-// blend kernel of an upper row a and a lower row b: [1]a0 + [1]b0,
-// 44(a0) + 44(b0) + 23(a1) + 23(b1), [1]a1 + [1]b1, 23(a1) + 23(b1) +
-// 44(a2) + 44(b2), [1]a2 + [1]b2; 88, 44 and 23 being the term sets
-// [1]+[3]+[5]+[6]+2[7], [2]+[4]+[5] and [3]+[5]+[6]+[7]. The output rows of
-// block row r: row kernel of 3r, blend of 3r and 3r+1, row kernel of 3r+1,
-// blend of 3r+1 and 3r+2, row kernel of 3r+2.
-//
-// Every output row therefore has the shape X0, D0, X1, D1, X2 per block,
-// where X is a copy row (the source row, or the sum of [1] of two rows) and
-// D holds the two mixed outputs at the block's first and second column.
-// The term sets of each source row are computed once, eight pixels at a
-// time, and the output rows are put together from X and D by fixed shuffles.
-// Processors without AVX2 run the plain block kernel instead.
-//
-// The vector helpers are internal and always inlined into the AVX2 code, so
-// the warning about passing 32-byte vectors without AVX concerns no real ABI.
-#pragma GCC diagnostic ignored "-Wpsabi"
-
-namespace mode8 {
-
-using v8u = uint32_t __attribute__((vector_size(32)));
-using v8i = int32_t __attribute__((vector_size(32)));
-
-[[gnu::always_inline]] inline v8u load(const uint32_t* p) {
-  v8u v;
-  std::memcpy(&v, p, sizeof v);
-  return v;
-}
-
-[[gnu::always_inline]] inline void store(uint32_t* p, v8u v) { std::memcpy(p, &v, sizeof v); }
-
-template <int K>
-[[gnu::always_inline]] inline v8u q(v8u p) {
-  return (p >> K) & lane_mask(K);
-}
-
-// Blocks done at a time: the work rows of a strip stay in the first-level
-// cache. Every work row is indexed by the strip's source column and padded
-// so that whole vectors may be read past its last used column.
-constexpr int32_t STRIP_BLOCKS = 32;
-constexpr int32_t WORK_ROW = 3 * STRIP_BLOCKS + 32;
-constexpr int WORK_ROWS = 5 * 3 + 2 + 5;
-
-struct SourceTerms {
-  uint32_t *pixel, *half, *t44, *t23, *t88;
-};
-
-// The four term sets of every pixel of a source row in [from, to).
-[[gnu::always_inline]] inline void source_terms(const uint32_t* src, int32_t from, int32_t to,
-                                                const SourceTerms& t) {
-  int32_t x = from;
-  for (; x + 8 <= to; x += 8) {
-    const v8u p = load(src + x);
-    const v8u q1 = q<1>(p), q5 = q<5>(p), q7 = q<7>(p);
-    const v8u t23 = q<3>(p) + q5 + q<6>(p) + q7;
-    store(t.pixel + x, p);
-    store(t.half + x, q1);
-    store(t.t44 + x, q<2>(p) + q<4>(p) + q5);
-    store(t.t23 + x, t23);
-    store(t.t88 + x, t23 + q1 + q7);
-  }
-  for (; x < to; ++x) {
-    const uint32_t p = src[x];
-    t.pixel[x] = p;
-    t.half[x] = apply<HALF>(p);
-    t.t44[x] = apply<W44>(p);
-    t.t23[x] = apply<W23>(p);
-    t.t88[x] = apply<W88>(p);
-  }
-}
-
-// A constant vector whose lane t is lane(t).
-template <typename Lane>
-constexpr v8i lanes(Lane lane) {
-  return [&]<int... T>(std::integer_sequence<int, T...>) {
-    return v8i{lane(T)...};
-  }(std::make_integer_sequence<int, 8>{});
-}
-
-// Picks the y-side sum at a block's first column and the z-side sum
-// elsewhere, for the three ways a vector of eight can start within the
-// blocks of three.
-constexpr v8i pick_first_columns(int phase) {
-  return lanes([phase](int t) { return (phase + t) % 3 == 0 ? t : 8 + t; });
-}
-
-constexpr v8i PICK_FIRST[3] = {pick_first_columns(0), pick_first_columns(2), pick_first_columns(1)};
-
-template <int N, int PHASE>
-[[gnu::always_inline]] inline void mixed_vector(const uint32_t* const (&y)[N], const uint32_t* const (&z)[N],
-                                                uint32_t* d, int32_t x) {
-  v8u y0{}, y1{}, z0{}, z1{};
-  for (int n = 0; n < N; ++n) {
-    y0 += load(y[n] + x);
-    y1 += load(y[n] + x + 1);
-    z0 += load(z[n] + x);
-    z1 += load(z[n] + x + 1);
-  }
-  store(d + x, __builtin_shuffle(y0 + z1, z0 + y1, PICK_FIRST[PHASE]));
-}
-
-// D[x] = y[x] + z[x+1] at a block's first column, z[x] + y[x+1] elsewhere,
-// with y and z each the sum of one or two rows; x counts from a block start.
-template <int N>
-[[gnu::always_inline]] inline void mixed_row(const uint32_t* const (&y)[N], const uint32_t* const (&z)[N], uint32_t* d,
-                                             int32_t to) {
-  int32_t x = 0;
-  for (; x + 24 <= to; x += 24) {
-    mixed_vector<N, 0>(y, z, d, x);
-    mixed_vector<N, 1>(y, z, d, x + 8);
-    mixed_vector<N, 2>(y, z, d, x + 16);
-  }
-  if (x + 8 <= to) {
-    mixed_vector<N, 0>(y, z, d, x);
-    x += 8;
-    if (x + 8 <= to) {
-      mixed_vector<N, 1>(y, z, d, x);
-      x += 8;
-    }
-  }
-  for (; x < to; ++x) {
-    uint32_t sum = 0;
-    for (int n = 0; n < N; ++n) sum += x % 3 == 0 ? y[n][x] + z[n][x + 1] : z[n][x] + y[n][x + 1];
-    d[x] = sum;
-  }
-}
-
-[[gnu::always_inline]] inline void copy_row_sum(const uint32_t* a, const uint32_t* b, uint32_t* out, int32_t from,
-                                                int32_t to) {
-  int32_t x = from;
-  for (; x + 8 <= to; x += 8) store(out + x, load(a + x) + load(b + x));
-  for (; x < to; ++x) out[x] = a[x] + b[x];
-}
-
-// Output element e of a group of eight blocks is phase e % 5 of block e / 5;
-// phases 0, 2, 4 copy X at columns 0, 1, 2 of the block, phases 1 and 3 take
-// D at columns 0 and 1. Output vector m reads eight columns from WINDOW[m].
-constexpr int column_of(int e) {
-  constexpr int COLUMN[5] = {0, 0, 1, 1, 2};
-  return 3 * (e / 5) + COLUMN[e % 5];
-}
-
-constexpr int WINDOW[5] = {column_of(0), column_of(8), column_of(16), column_of(24), column_of(32)};
-
-// Lanes of phases 0, 2 and 4 take X, the others D.
-constexpr v8i output_shuffle(int m) {
-  return lanes([m](int t) { return column_of(8 * m + t) - WINDOW[m] + ((8 * m + t) % 5 % 2 == 0 ? 0 : 8); });
-}
-
-constexpr v8i SHUFFLE[5] = {output_shuffle(0), output_shuffle(1), output_shuffle(2), output_shuffle(3),
-                            output_shuffle(4)};
-
-template <bool HALVE>
-[[gnu::always_inline]] inline uint32_t finish(uint32_t v) {
-  return HALVE ? (v >> 1) & lane_mask(1) : v;
-}
-
-template <bool HALVE>
-[[gnu::always_inline]] inline void output_row(const uint32_t* x, const uint32_t* d, uint32_t* out, int32_t first,
-                                              int32_t end) {
-  int32_t c = first;
-  for (; c + 8 <= end; c += 8) {
-    const uint32_t* xs = x + 3 * c;
-    const uint32_t* ds = d + 3 * c;
-    uint32_t* o = out + 5 * c;
-    [&]<int... M>(std::integer_sequence<int, M...>) {
-      (
-          [&] {
-            v8u v = __builtin_shuffle(load(xs + WINDOW[M]), load(ds + WINDOW[M]), SHUFFLE[M]);
-            if constexpr (HALVE) v = (v >> 1) & lane_mask(1);
-            store(o + 8 * M, v);
-          }(),
-          ...);
-    }(std::make_integer_sequence<int, 5>{});
-  }
-  for (; c < end; ++c) {
-    const int32_t s = 3 * c;
-    uint32_t* o = out + 5 * c;
-    o[0] = finish<HALVE>(x[s]);
-    o[1] = finish<HALVE>(d[s]);
-    o[2] = finish<HALVE>(x[s + 1]);
-    o[3] = finish<HALVE>(d[s + 1]);
-    o[4] = finish<HALVE>(x[s + 2]);
-  }
-}
-
-[[gnu::always_inline]] inline void scale(bool scanlines, const uint32_t* src, int32_t src_pitch, uint32_t* dst,
-                                        int32_t dst_pitch, int32_t x0, int32_t y0, int32_t col_first, int32_t col_end,
-                                        int32_t row_first, int32_t row_end) {
-  alignas(32) uint32_t work[WORK_ROWS][WORK_ROW] = {};
-  SourceTerms terms[3];
-  for (int i = 0; i < 3; ++i) {
-    terms[i] = {work[5 * i], work[5 * i + 1], work[5 * i + 2], work[5 * i + 3], work[5 * i + 4]};
-  }
-  uint32_t* copy[2] = {work[15], work[16]};
-  uint32_t* mixed[5] = {work[17], work[18], work[19], work[20], work[21]};
-  for (int32_t r = row_first; r < row_end; ++r) {
-    const uint32_t* in = src + static_cast<std::ptrdiff_t>(3 * r) * src_pitch;
-    uint32_t* out = dst + static_cast<std::ptrdiff_t>(y0 + 5 * r) * dst_pitch;
-    for (int32_t first = col_first; first < col_end; first += STRIP_BLOCKS) {
-      const int32_t blocks = std::min(STRIP_BLOCKS, col_end - first);
-      const int32_t n = 3 * blocks;
-      for (int i = 0; i < 3; ++i) source_terms(in + i * src_pitch + 3 * first, 0, n, terms[i]);
-      for (int i = 0; i < 3; ++i) {
-        const uint32_t* y[1] = {terms[i].t88};
-        const uint32_t* z[1] = {terms[i].t44};
-        mixed_row<1>(y, z, mixed[2 * i], n);
-      }
-      for (int i = 0; i < 2; ++i) {
-        copy_row_sum(terms[i].half, terms[i + 1].half, copy[i], 0, n);
-        const uint32_t* y[2] = {terms[i].t44, terms[i + 1].t44};
-        const uint32_t* z[2] = {terms[i].t23, terms[i + 1].t23};
-        mixed_row<2>(y, z, mixed[2 * i + 1], n);
-      }
-      for (int k = 0; k < 5; ++k) {
-        const uint32_t* x = k % 2 == 0 ? terms[k / 2].pixel : copy[k / 2];
-        uint32_t* line = out + static_cast<std::ptrdiff_t>(k) * dst_pitch + (x0 + 5 * first);
-        if (k % 2 == 1 && scanlines) {
-          output_row<true>(x, mixed[k], line, 0, blocks);
-        } else {
-          output_row<false>(x, mixed[k], line, 0, blocks);
-        }
-      }
-    }
-  }
-}
-
-__attribute__((target("avx2"))) void scale_avx2(bool scanlines, const uint32_t* src, int32_t src_pitch, uint32_t* dst,
-                                                int32_t dst_pitch, int32_t x0, int32_t y0, int32_t col_first,
-                                                int32_t col_end, int32_t row_first, int32_t row_end) {
-  scale(scanlines, src, src_pitch, dst, dst_pitch, x0, y0, col_first, col_end, row_first, row_end);
-}
-
-bool available() {
-  static const bool avx2 = __builtin_cpu_supports("avx2");
-  return avx2 && g_scaler_wide_vectors;
-}
-
-}  // namespace mode8
-
-#endif
-
 // ---- Block runners ------------------------------------------------------------
 
 // One straight-line kernel per block shape: every output is a sum of
 // constant shift-and-mask terms, rows in HALVE are halved for scanlines.
 template <int S, int W, const Kernel<S, W>& K, uint32_t HALVE, int Y, int X>
-inline void store_output(const uint32_t (&p)[S][S], uint32_t* dst, int32_t dst_pitch) {
-  uint32_t v = [&]<int... C>(std::integer_sequence<int, C...>) {
+[[gnu::always_inline]] inline void store_output(const uint32_t (&p)[S][S], uint32_t* dst, int32_t dst_pitch) {
+  uint32_t v = [&]<int... C>(std::integer_sequence<int, C...>) __attribute__((always_inline)) {
     return (0u + ... + apply<K.out[Y][X].s[C].terms>(p[K.out[Y][X].s[C].i][K.out[Y][X].s[C].j]));
   }(std::make_integer_sequence<int, K.out[Y][X].n>{});
   if constexpr (((HALVE >> Y) & 1u) != 0) v = (v >> 1) & lane_mask(1);
@@ -456,7 +212,7 @@ void run_block_row(const uint32_t* src, int32_t src_pitch, uint32_t* dst_row, in
       for (int j = 0; j < S; ++j) p[i][j] = in[i * src_pitch + j];
     }
     uint32_t* out = dst_row + (x0 + c * W);
-    [&]<int... N>(std::integer_sequence<int, N...>) {
+    [&]<int... N>(std::integer_sequence<int, N...>) __attribute__((always_inline)) {
       (store_output<S, W, K, HALVE, N / W, N % W>(p, out, dst_pitch), ...);
     }(std::make_integer_sequence<int, W * W>{});
   }
@@ -474,6 +230,567 @@ void run_mode1_row(const uint32_t* src, int32_t src_pitch, uint32_t* dst_row, in
     dst_row[x0 + c] = upper + lower;
   }
 }
+
+// ---- 256-bit vector kernels for modes 6, 7 and 8 -----------------------------
+
+#if defined(__x86_64__) || defined(__i386__)
+
+// Eight blocks are done at a time, all in registers, as two halves of four
+// blocks: the first half in the low 128 bits of every vector and the second
+// in the high 128 bits, so that every lane move stays within its 128 bits.
+// Each source row is split into its blocks' columns (a vector each, lane b
+// of a half holding its block b), and every output row is worked out as one
+// such vector per output column of a block (a phase) and woven back into
+// the output order: a shuffle turns each phase so that its lanes sit where
+// they land in the output, and blends pick the lanes. The blocks left over
+// at the end of a row take the block kernel.
+//
+// The vector helpers are internal and always inlined into the AVX2 code, so
+// the warning about passing 32-byte vectors without AVX concerns no real ABI.
+#pragma GCC diagnostic ignored "-Wpsabi"
+#pragma GCC push_options
+#pragma GCC target("avx2")
+
+namespace wide {
+
+constexpr int32_t GROUP_BLOCKS = 8;
+
+[[gnu::always_inline]] inline __m256i load(const uint32_t* p) {
+  return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+}
+
+[[gnu::always_inline]] inline void store(uint32_t* p, __m256i v) {
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v);
+}
+
+[[gnu::always_inline]] inline __m256i add(__m256i a, __m256i b) { return _mm256_add_epi8(a, b); }
+
+template <int K>
+[[gnu::always_inline]] inline __m256i shifted(__m256i p) {
+  return _mm256_and_si256(_mm256_srli_epi32(p, K), _mm256_set1_epi32(static_cast<int>(lane_mask(K))));
+}
+
+// The same four-lane mask in both halves.
+constexpr int both_halves(int mask) { return mask | mask << 4; }
+
+// In-lane shuffle control putting lane from(t) at lane t.
+template <typename From>
+constexpr int shuffle_control(From from) {
+  int control = 0;
+  for (int t = 0; t < 4; ++t) control |= from(t) << (2 * t);
+  return control;
+}
+
+// Blend mask of the lanes t of a half for which pick(t) holds.
+template <typename Pick>
+constexpr int lanes_where(Pick pick) {
+  int mask = 0;
+  for (int t = 0; t < 4; ++t) mask |= pick(t) ? 1 << t : 0;
+  return both_halves(mask);
+}
+
+namespace five {
+
+// Weaving an output row of five phases (modes 6 and 8): output 5b + p of a
+// half is phase p of block b, in quarter (5b + p) / 4 at lane (b + p) % 4,
+// so phase p is turned by p lanes. Lane t of quarter q is then phase
+// (4q + t) % 5 = (j + t) % 5 with j = 4q % 5; two steps of blends over the
+// bits of t merge the five turned phases into the five quarters.
+constexpr int turn_control(int p) {
+  return shuffle_control([p](int t) { return (t - p + 8) % 4; });
+}
+
+constexpr int barrel_mask(int bit) {
+  return lanes_where([bit](int t) { return (t >> bit & 1) != 0; });
+}
+
+constexpr bool weave_is_exact() {
+  for (int e = 0; e < 20; ++e) {
+    const int q = e / 4, t = e % 4;
+    const int phase = (4 * q % 5 + (barrel_mask(0) >> t & 1) + 2 * (barrel_mask(1) >> t & 1)) % 5;
+    if (phase != e % 5) return false;
+    if ((e / 5 + e % 5) % 4 != t) return false;
+  }
+  return true;
+}
+static_assert(weave_is_exact());
+
+// Weaves the five phase vectors of an output row into its 40 outputs.
+template <bool HALVE>
+[[gnu::always_inline]] inline void weave(const __m256i (&phase)[5], uint32_t* out) {
+  __m256i w[5], y[5], z[5];
+  w[0] = phase[0];
+  w[1] = _mm256_shuffle_epi32(phase[1], turn_control(1));
+  w[2] = _mm256_shuffle_epi32(phase[2], turn_control(2));
+  w[3] = _mm256_shuffle_epi32(phase[3], turn_control(3));
+  w[4] = phase[4];
+  for (int j = 0; j < 5; ++j) y[j] = _mm256_blend_epi32(w[j], w[(j + 1) % 5], barrel_mask(0));
+  for (int j = 0; j < 5; ++j) z[j] = _mm256_blend_epi32(y[j], y[(j + 2) % 5], barrel_mask(1));
+  __m256i quarter[5];
+  for (int q = 0; q < 5; ++q) {
+    quarter[q] = z[4 * q % 5];
+    if constexpr (HALVE) quarter[q] = shifted<1>(quarter[q]);
+  }
+  // The first half's quarters go to outputs 0..19, the second's to 20..39;
+  // the first half's last quarter and the second's first are neighbours.
+  store(out, _mm256_permute2x128_si256(quarter[0], quarter[1], 0x20));
+  store(out + 8, _mm256_permute2x128_si256(quarter[2], quarter[3], 0x20));
+  store(out + 16, _mm256_blend_epi32(quarter[4], quarter[0], 0xf0));
+  store(out + 24, _mm256_permute2x128_si256(quarter[1], quarter[2], 0x31));
+  store(out + 32, _mm256_permute2x128_si256(quarter[3], quarter[4], 0x31));
+}
+
+}  // namespace five
+
+// ---- Mode 8 ----
+//
+// 3x3 source pixels become 5x5:
+//   row kernel of a row p:  X = p, D0 = 88(p0) + 44(p1), D1 = 44(p1) + 88(p2);
+//   blend of rows a and b:  X = [1]a + [1]b,
+//                           D0 = 44(a0) + 44(b0) + 23(a1) + 23(b1),
+//                           D1 = 23(a1) + 23(b1) + 44(a2) + 44(b2);
+// 88, 44 and 23 being the term sets [1]+[3]+[5]+[6]+2[7], [2]+[4]+[5] and
+// [3]+[5]+[6]+[7]. A group is 24 source columns and 40 outputs per row.
+//
+// A term set is applied by table: for a channel c = 16h + l, [k] of c is
+// [k] of 16h plus [k] of l (16h >> k is exact for k <= 4, and l >> k is 0
+// for k >= 4), so a set's sum is high[h] + low[l] with two 16-entry tables,
+// looked up 32 channels at a time.
+
+namespace mode8 {
+
+struct NibbleTable {
+  uint8_t high[16];
+  uint8_t low[16];
+};
+
+constexpr NibbleTable nibble_table(Terms ts) {
+  NibbleTable t{};
+  for (int n = 0; n < 16; ++n) {
+    int high = 0, low = 0;
+    for (int k = 0; k < 8; ++k) {
+      high += ts.count[k] * ((16 * n) >> k);
+      low += ts.count[k] * (n >> k);
+    }
+    t.high[n] = static_cast<uint8_t>(high);
+    t.low[n] = static_cast<uint8_t>(low);
+  }
+  return t;
+}
+
+constexpr NibbleTable TABLE88 = nibble_table(W88);
+constexpr NibbleTable TABLE44 = nibble_table(W44);
+
+constexpr int32_t GROUP_COLUMNS = 3 * GROUP_BLOCKS;
+constexpr int32_t GROUP_OUTPUTS = 5 * GROUP_BLOCKS;
+
+// Splitting: a half's 12 columns come as three quarters of four columns,
+// each vector holding the same quarter of both halves (two unaligned loads
+// and a blend). Column c of block b is position 3b + c, in quarter
+// (3b + c) / 4 at lane (3b + c) % 4; for a fixed c these lanes are all
+// different, so two blends gather a column's four pixels and a shuffle puts
+// block b at lane b.
+constexpr int split_from(int c, int lane) {
+  for (int b = 0; b < 4; ++b) {
+    if ((3 * b + c) % 4 == lane) return (3 * b + c) / 4;
+  }
+  return -1;
+}
+
+constexpr int split_mask(int c, int quarter) {
+  return lanes_where([=](int t) { return split_from(c, t) == quarter; });
+}
+
+constexpr int split_control(int c) {
+  return shuffle_control([c](int b) { return (3 * b + c) % 4; });
+}
+
+struct Table {
+  __m256i high, low;
+};
+
+struct Constants {
+  __m256i nibble;
+  Table t88, t44;
+};
+
+[[gnu::always_inline]] inline Table load_table(const NibbleTable& t) {
+  return {_mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(t.high))),
+          _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(t.low)))};
+}
+
+Constants constants() {
+  Constants k;
+  k.nibble = _mm256_set1_epi8(0x0f);
+  k.t88 = load_table(TABLE88);
+  k.t44 = load_table(TABLE44);
+  return k;
+}
+
+template <int C>
+[[gnu::always_inline]] inline __m256i split(const __m256i (&q)[3]) {
+  const __m256i mixed = _mm256_blend_epi32(_mm256_blend_epi32(q[0], q[1], split_mask(C, 1)), q[2], split_mask(C, 2));
+  return _mm256_shuffle_epi32(mixed, split_control(C));
+}
+
+[[gnu::always_inline]] inline __m256i lookup(const Table& t, __m256i high, __m256i low) {
+  return add(_mm256_shuffle_epi8(t.high, high), _mm256_shuffle_epi8(t.low, low));
+}
+
+// What the blend kernel takes from one source row.
+struct BlendTerms {
+  __m256i half[3];  // [1] of each block column
+  __m256i first;    // 44(p0) + 23(p1), its share of D0
+  __m256i second;   // 23(p1) + 44(p2), its share of D1
+};
+
+// Runs the row kernel of one source row into out and returns what the
+// blend kernel needs of it.
+[[gnu::always_inline]] inline BlendTerms source_row(const uint32_t* row, uint32_t* out, const Constants& k) {
+  const __m256i q[3] = {_mm256_blend_epi32(load(row), load(row + 8), 0xf0),
+                        _mm256_blend_epi32(load(row + 4), load(row + 12), 0xf0),
+                        _mm256_blend_epi32(load(row + 8), load(row + 16), 0xf0)};
+  const __m256i pixel[3] = {split<0>(q), split<1>(q), split<2>(q)};
+  __m256i mixed[3], blend[3];
+  BlendTerms t;
+  for (int c = 0; c < 3; ++c) {
+    const __m256i p = pixel[c];
+    const __m256i low = _mm256_and_si256(p, k.nibble);
+    const __m256i high = _mm256_and_si256(_mm256_srli_epi16(p, 4), k.nibble);
+    const __m256i t44 = lookup(k.t44, high, low);
+    const __m256i t88 = lookup(k.t88, high, low);
+    t.half[c] = shifted<1>(p);
+    if (c == 1) {
+      // 23 is 88 less [1] and [7]; [7] of a channel is its top bit, so
+      // adding the signed comparison's -1 takes it off.
+      mixed[c] = t44;
+      blend[c] = add(_mm256_sub_epi8(t88, t.half[c]), _mm256_cmpgt_epi8(_mm256_setzero_si256(), p));
+    } else {
+      mixed[c] = t88;
+      blend[c] = t44;
+    }
+  }
+  const __m256i phase[5] = {pixel[0], add(mixed[0], mixed[1]), pixel[1], add(mixed[1], mixed[2]), pixel[2]};
+  five::weave<false>(phase, out);
+  t.first = add(blend[0], blend[1]);
+  t.second = add(blend[1], blend[2]);
+  return t;
+}
+
+template <bool HALVE>
+[[gnu::always_inline]] inline void blend_row(const BlendTerms& a, const BlendTerms& b, uint32_t* out) {
+  const __m256i phase[5] = {add(a.half[0], b.half[0]), add(a.first, b.first), add(a.half[1], b.half[1]),
+                            add(a.second, b.second), add(a.half[2], b.half[2])};
+  five::weave<HALVE>(phase, out);
+}
+
+template <bool HALVE>
+void scale_rows(const uint32_t* src, int32_t src_pitch, uint32_t* dst, int32_t dst_pitch, int32_t x0, int32_t y0,
+                int32_t col_first, int32_t col_end, int32_t row_first, int32_t row_end) {
+  const Constants k = constants();
+  const int32_t groups = (col_end - col_first) / GROUP_BLOCKS;
+  const int32_t vector_end = col_first + groups * GROUP_BLOCKS;
+  const std::ptrdiff_t line = dst_pitch;
+  for (int32_t r = row_first; r < row_end; ++r) {
+    const uint32_t* in = src + static_cast<std::ptrdiff_t>(3 * r) * src_pitch;
+    uint32_t* out = dst + static_cast<std::ptrdiff_t>(y0 + 5 * r) * dst_pitch;
+    for (int32_t n = 0; n < groups; ++n) {
+      const uint32_t* s = in + 3 * col_first + n * GROUP_COLUMNS;
+      uint32_t* o = out + x0 + 5 * col_first + n * GROUP_OUTPUTS;
+      const BlendTerms a = source_row(s, o, k);
+      const BlendTerms b = source_row(s + src_pitch, o + 2 * line, k);
+      blend_row<HALVE>(a, b, o + line);
+      const BlendTerms c = source_row(s + 2 * src_pitch, o + 4 * line, k);
+      blend_row<HALVE>(b, c, o + 3 * line);
+    }
+    if (vector_end < col_end) {
+      run_block_row<3, 5, MODE8, HALVE ? 0x0a : 0>(in, src_pitch, out, dst_pitch, x0, vector_end, col_end);
+    }
+  }
+}
+
+}  // namespace mode8
+
+// ---- Mode 6 ----
+//
+// 4x4 source pixels become 5x5 by the block kernel. With the term sets
+// A = [1]+[2]+[7], B = [3]+[4]+2[7], C = [1]+[4]+[7] and D = [2]+[3]+2[7],
+// and P(i, j) the source pixel at row i, column j of the block, the output
+// rows of a block are
+//   0:  P00, [2]P00 + A P01, [1]P01 + [1]P02, A P02 + [2]P03, P03;
+//   1:  [2]P00 + A P10, [4]P00 + B P01 + B P10 + C P11,
+//       [3]P01 + [3]P02 + D P11 + D P12, [4]P03 + B P02 + B P13 + C P12,
+//       [2]P03 + A P13;
+//   2:  [1]P10 + [1]P20, [3]P10 + [3]P20 + D P11 + D P21,
+//       [2] of P11, P12, P21 and P22, [3]P13 + [3]P23 + D P12 + D P22,
+//       [1]P13 + [1]P23;
+// and rows 3 and 4 mirror rows 1 and 0 on source rows 3 and 2. Each source
+// row thus gives five-phase shares of output rows: rows 0 and 3 their
+// corner row (output rows 0 and 4) and their edge share of rows 1 and 3,
+// rows 1 and 2 their share of rows 1 and 3 and their share of row 2, and
+// every output row is a share or the sum of two. A group is 32 source
+// columns and 40 outputs per row.
+
+namespace mode6 {
+
+constexpr int32_t GROUP_COLUMNS = 4 * GROUP_BLOCKS;
+constexpr int32_t GROUP_OUTPUTS = 5 * GROUP_BLOCKS;
+
+// Rows halved for scanlines, by block row modulo 3: those whose number in
+// the whole output is one more than a multiple of three.
+constexpr uint32_t SCANLINE_ROWS[3] = {0x12, 0x04, 0x09};
+
+using Phases = __m256i[5];
+
+// A source row's four block columns: each half's 16 columns are four
+// quarters, one per block (two unaligned loads and a blend each), and a
+// 4x4 transpose within each half turns them into columns.
+[[gnu::always_inline]] inline void split(const uint32_t* row, __m256i (&column)[4]) {
+  __m256i q[4];
+  for (int k = 0; k < 4; ++k) q[k] = _mm256_blend_epi32(load(row + 4 * k), load(row + 4 * k + 12), 0xf0);
+  const __m256i t0 = _mm256_unpacklo_epi32(q[0], q[1]), t1 = _mm256_unpackhi_epi32(q[0], q[1]);
+  const __m256i t2 = _mm256_unpacklo_epi32(q[2], q[3]), t3 = _mm256_unpackhi_epi32(q[2], q[3]);
+  column[0] = _mm256_unpacklo_epi64(t0, t2);
+  column[1] = _mm256_unpackhi_epi64(t0, t2);
+  column[2] = _mm256_unpacklo_epi64(t1, t3);
+  column[3] = _mm256_unpackhi_epi64(t1, t3);
+}
+
+// [7] of every channel, negated: -1 where the top bit is set.
+[[gnu::always_inline]] inline __m256i minus_top(__m256i p) { return _mm256_cmpgt_epi8(_mm256_setzero_si256(), p); }
+
+// A and B of a pixel, and [1] and [3], for an edge column.
+struct Edge {
+  __m256i a, b, half, eighth;
+};
+
+[[gnu::always_inline]] inline Edge edge(__m256i p) {
+  const __m256i half = shifted<1>(p), quarter = shifted<2>(p), eighth = shifted<3>(p), sixteenth = shifted<4>(p);
+  const __m256i top = minus_top(p);
+  return {_mm256_sub_epi8(add(half, quarter), top), _mm256_sub_epi8(_mm256_sub_epi8(add(eighth, sixteenth), top), top),
+          half, eighth};
+}
+
+// Source row 0 or 3: its corner row, and its share of output row 1 or 3.
+[[gnu::always_inline]] inline void outer_row(const uint32_t* row, Phases& corner, Phases& share) {
+  __m256i p[4];
+  split(row, p);
+  const __m256i quarter0 = shifted<2>(p[0]), quarter3 = shifted<2>(p[3]);
+  const Edge e1 = edge(p[1]), e2 = edge(p[2]);
+  corner[0] = p[0];
+  corner[1] = add(quarter0, e1.a);
+  corner[2] = add(e1.half, e2.half);
+  corner[3] = add(e2.a, quarter3);
+  corner[4] = p[3];
+  share[0] = quarter0;
+  share[1] = add(shifted<4>(p[0]), e1.b);
+  share[2] = add(e1.eighth, e2.eighth);
+  share[3] = add(shifted<4>(p[3]), e2.b);
+  share[4] = quarter3;
+}
+
+// Source row 1 or 2: its share of output row 1 or 3, and of row 2.
+[[gnu::always_inline]] inline void inner_row(const uint32_t* row, Phases& share, Phases& middle) {
+  __m256i p[4];
+  split(row, p);
+  const Edge e0 = edge(p[0]), e3 = edge(p[3]);
+  __m256i c[2], d[2], quarter[2];
+  for (int i = 0; i < 2; ++i) {
+    const __m256i v = p[1 + i];
+    const __m256i top = minus_top(v);
+    quarter[i] = shifted<2>(v);
+    c[i] = _mm256_sub_epi8(add(shifted<1>(v), shifted<4>(v)), top);
+    d[i] = _mm256_sub_epi8(_mm256_sub_epi8(add(quarter[i], shifted<3>(v)), top), top);
+  }
+  share[0] = e0.a;
+  share[1] = add(e0.b, c[0]);
+  share[2] = add(d[0], d[1]);
+  share[3] = add(e3.b, c[1]);
+  share[4] = e3.a;
+  middle[0] = e0.half;
+  middle[1] = add(e0.eighth, d[0]);
+  middle[2] = add(quarter[0], quarter[1]);
+  middle[3] = add(e3.eighth, d[1]);
+  middle[4] = e3.half;
+}
+
+[[gnu::always_inline]] inline void put(const Phases& phase, uint32_t* out, bool halve) {
+  if (halve) {
+    five::weave<true>(phase, out);
+  } else {
+    five::weave<false>(phase, out);
+  }
+}
+
+[[gnu::always_inline]] inline void put_sum(const Phases& a, const Phases& b, uint32_t* out, bool halve) {
+  const Phases sum = {add(a[0], b[0]), add(a[1], b[1]), add(a[2], b[2]), add(a[3], b[3]), add(a[4], b[4])};
+  put(sum, out, halve);
+}
+
+void scale_rows(bool scanlines, const uint32_t* src, int32_t src_pitch, uint32_t* dst, int32_t dst_pitch, int32_t x0,
+                int32_t y0, int32_t col_first, int32_t col_end, int32_t row_first, int32_t row_end) {
+  const int32_t groups = (col_end - col_first) / GROUP_BLOCKS;
+  const int32_t vector_end = col_first + groups * GROUP_BLOCKS;
+  const std::ptrdiff_t line = dst_pitch;
+  for (int32_t r = row_first; r < row_end; ++r) {
+    const uint32_t halve = scanlines ? SCANLINE_ROWS[r % 3] : 0;
+    const uint32_t* in = src + static_cast<std::ptrdiff_t>(4 * r) * src_pitch;
+    uint32_t* out = dst + static_cast<std::ptrdiff_t>(y0 + 5 * r) * dst_pitch;
+    for (int32_t n = 0; n < groups; ++n) {
+      const uint32_t* s = in + 4 * col_first + n * GROUP_COLUMNS;
+      uint32_t* o = out + x0 + 5 * col_first + n * GROUP_OUTPUTS;
+      Phases corner, outer, inner, middle;
+      outer_row(s, corner, outer);
+      put(corner, o, (halve & 1) != 0);
+      inner_row(s + src_pitch, inner, middle);
+      put_sum(outer, inner, o + line, (halve & 2) != 0);
+      Phases next_inner, next_middle;
+      inner_row(s + 2 * src_pitch, next_inner, next_middle);
+      put_sum(middle, next_middle, o + 2 * line, (halve & 4) != 0);
+      outer_row(s + 3 * src_pitch, corner, outer);
+      put_sum(next_inner, outer, o + 3 * line, (halve & 8) != 0);
+      put(corner, o + 4 * line, (halve & 16) != 0);
+    }
+    if (vector_end < col_end) {
+      auto rest = [&](auto run) { run(in, src_pitch, out, dst_pitch, x0, vector_end, col_end); };
+      switch (halve) {
+        case 0x12: rest(run_block_row<4, 5, MODE6, 0x12>); break;
+        case 0x04: rest(run_block_row<4, 5, MODE6, 0x04>); break;
+        case 0x09: rest(run_block_row<4, 5, MODE6, 0x09>); break;
+        default: rest(run_block_row<4, 5, MODE6, 0>); break;
+      }
+    }
+  }
+}
+
+}  // namespace mode6
+
+// ---- Mode 7 ----
+//
+// 2x2 source pixels become 3x3:
+//   row kernel of a row p:  X = p, D = [1]p0 + [1]p1;
+//   blend of rows a and b:  X = [1]a + [1]b, D = [2] of a0, a1, b0 and b1.
+// A group is 16 source columns and 24 outputs per row.
+
+namespace mode7 {
+
+constexpr int32_t GROUP_COLUMNS = 2 * GROUP_BLOCKS;
+constexpr int32_t GROUP_OUTPUTS = 3 * GROUP_BLOCKS;
+
+// Weaving: output 3b + p of a half is phase p of block b, in quarter
+// (3b + p) / 4 at lane (3b + p) % 4, so phase p takes lane b from lane
+// 3(t - p) % 4 (3 is its own inverse modulo 4). Lane t of quarter q is
+// phase (4q + t) % 3 = (q + t % 3) % 3, so two steps of blends, over lane
+// 1 and lane 2, merge the three turned phases into the three quarters.
+constexpr int turn_control(int p) {
+  return shuffle_control([p](int t) { return 3 * (t - p + 8) % 4; });
+}
+
+constexpr int barrel_mask(int step) {
+  return lanes_where([step](int t) { return t % 3 == step; });
+}
+
+constexpr bool weave_is_exact() {
+  for (int e = 0; e < 12; ++e) {
+    const int q = e / 4, t = e % 4;
+    const int phase = (q + (barrel_mask(1) >> t & 1) + 2 * (barrel_mask(2) >> t & 1)) % 3;
+    if (phase != e % 3) return false;
+    const int p = e % 3, b = e / 3;
+    if (3 * (t - p + 8) % 4 != b) return false;
+  }
+  return true;
+}
+static_assert(weave_is_exact());
+
+template <bool HALVE>
+[[gnu::always_inline]] inline void weave(const __m256i (&phase)[3], uint32_t* out) {
+  __m256i w[3], y[3], quarter[3];
+  w[0] = _mm256_shuffle_epi32(phase[0], turn_control(0));
+  w[1] = _mm256_shuffle_epi32(phase[1], turn_control(1));
+  w[2] = _mm256_shuffle_epi32(phase[2], turn_control(2));
+  for (int j = 0; j < 3; ++j) y[j] = _mm256_blend_epi32(w[j], w[(j + 1) % 3], barrel_mask(1));
+  for (int j = 0; j < 3; ++j) {
+    quarter[j] = _mm256_blend_epi32(y[j], y[(j + 2) % 3], barrel_mask(2));
+    if constexpr (HALVE) quarter[j] = shifted<1>(quarter[j]);
+  }
+  // The first half's quarters go to outputs 0..11, the second's to 12..23.
+  store(out, _mm256_permute2x128_si256(quarter[0], quarter[1], 0x20));
+  store(out + 8, _mm256_blend_epi32(quarter[2], quarter[0], 0xf0));
+  store(out + 16, _mm256_permute2x128_si256(quarter[1], quarter[2], 0x31));
+}
+
+// A source row's first and second block columns: two unaligned loads and a
+// blend give each half's columns 0..3 and 4..7, and a float shuffle picks
+// the even and the odd ones.
+struct Columns {
+  __m256i first, second;
+};
+
+[[gnu::always_inline]] inline Columns split(const uint32_t* row) {
+  const __m256 q0 = _mm256_castsi256_ps(_mm256_blend_epi32(load(row), load(row + 4), 0xf0));
+  const __m256 q1 = _mm256_castsi256_ps(_mm256_blend_epi32(load(row + 4), load(row + 8), 0xf0));
+  return {_mm256_castps_si256(_mm256_shuffle_ps(q0, q1, 0x88)), _mm256_castps_si256(_mm256_shuffle_ps(q0, q1, 0xdd))};
+}
+
+template <bool HALVE>
+void scale_rows(const uint32_t* src, int32_t src_pitch, uint32_t* dst, int32_t dst_pitch, int32_t x0, int32_t y0,
+                int32_t col_first, int32_t col_end, int32_t row_first, int32_t row_end) {
+  const int32_t groups = (col_end - col_first) / GROUP_BLOCKS;
+  const int32_t vector_end = col_first + groups * GROUP_BLOCKS;
+  const std::ptrdiff_t line = dst_pitch;
+  for (int32_t r = row_first; r < row_end; ++r) {
+    const uint32_t* in = src + static_cast<std::ptrdiff_t>(2 * r) * src_pitch;
+    uint32_t* out = dst + static_cast<std::ptrdiff_t>(y0 + 3 * r) * dst_pitch;
+    for (int32_t n = 0; n < groups; ++n) {
+      const uint32_t* s = in + 2 * col_first + n * GROUP_COLUMNS;
+      uint32_t* o = out + x0 + 3 * col_first + n * GROUP_OUTPUTS;
+      const Columns a = split(s), b = split(s + src_pitch);
+      const __m256i a0 = shifted<1>(a.first), a1 = shifted<1>(a.second);
+      const __m256i b0 = shifted<1>(b.first), b1 = shifted<1>(b.second);
+      weave<false>({a.first, add(a0, a1), a.second}, o);
+      weave<false>({b.first, add(b0, b1), b.second}, o + 2 * line);
+      const __m256i quarters = add(add(shifted<2>(a.first), shifted<2>(a.second)),
+                                   add(shifted<2>(b.first), shifted<2>(b.second)));
+      weave<HALVE>({add(a0, b0), quarters, add(a1, b1)}, o + line);
+    }
+    if (vector_end < col_end) {
+      run_block_row<2, 3, MODE7, HALVE ? 0x02 : 0>(in, src_pitch, out, dst_pitch, x0, vector_end, col_end);
+    }
+  }
+}
+
+}  // namespace mode7
+
+// Runs the vector kernel of mode 6, 7 or 8 over the given blocks.
+void scale(int mode, bool scanlines, const uint32_t* src, int32_t src_pitch, uint32_t* dst, int32_t dst_pitch,
+           int32_t x0, int32_t y0, int32_t col_first, int32_t col_end, int32_t row_first, int32_t row_end) {
+  auto run = [&](auto rows) { rows(src, src_pitch, dst, dst_pitch, x0, y0, col_first, col_end, row_first, row_end); };
+  if (mode == 8) {
+    scanlines ? run(mode8::scale_rows<true>) : run(mode8::scale_rows<false>);
+  } else if (mode == 7) {
+    scanlines ? run(mode7::scale_rows<true>) : run(mode7::scale_rows<false>);
+  } else {
+    mode6::scale_rows(scanlines, src, src_pitch, dst, dst_pitch, x0, y0, col_first, col_end, row_first, row_end);
+  }
+}
+
+}  // namespace wide
+
+#pragma GCC pop_options
+
+namespace wide {
+
+bool has_kernel(int mode) { return mode == 6 || mode == 7 || mode == 8; }
+
+// Checked outside the AVX2 code, which must not run before it says so.
+bool available() {
+  static const bool avx2 = __builtin_cpu_supports("avx2");
+  return avx2 && g_scaler_wide_vectors;
+}
+
+}  // namespace wide
+
+#endif
 
 using RowRunner = void (*)(const uint32_t*, int32_t, uint32_t*, int32_t, int32_t, int32_t, int32_t);
 
@@ -546,9 +863,9 @@ bool scale_pixels(int mode, bool scanlines, const uint32_t* src, int32_t src_wid
   range(layout.x0, src_width / s, dst_width, col_first, col_end);
   range(layout.y0, src_height / s, dst_height, row_first, row_end);
 #if defined(__x86_64__) || defined(__i386__)
-  if (mode == 8 && mode8::available()) {
-    mode8::scale_avx2(scanlines, src, src_pitch, dst, dst_pitch, layout.x0, layout.y0, col_first, col_end, row_first,
-                      row_end);
+  if (wide::has_kernel(mode) && wide::available()) {
+    wide::scale(mode, scanlines, src, src_pitch, dst, dst_pitch, layout.x0, layout.y0, col_first, col_end, row_first,
+                row_end);
     return true;
   }
 #endif

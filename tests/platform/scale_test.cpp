@@ -336,6 +336,40 @@ TEST(CanvasScaler, mode_8_block_kernel_for_processors_without_avx2_matches_too) 
   g_scaler_wide_vectors = true;
 }
 
+TEST(CanvasScaler, vector_and_block_kernels_of_modes_6_to_8_match_wherever_the_output_lands) {
+  // The vector kernels work in groups of eight blocks and leave the rest of
+  // a row to the block kernel; the canvas widths below leave none, some or
+  // all blocks over, and every canvas is read exactly to its last pixel.
+  // The targets are larger than, equal to and smaller than the output, so
+  // the first drawn block is not always the canvas's first; mode 6 canvases
+  // have at least three block rows for its three scanline patterns.
+  struct Case {
+    int mode, canvas_w, canvas_h, extra_w, extra_h;
+  };
+  const Case cases[] = {
+      {8, 800, 600, -329, -297}, {8, 99, 60, 6, 4},  {8, 24, 3, 0, 0},   {8, 21, 9, 2, 2},
+      {8, 75, 12, 35, 10},       {8, 72, 30, -7, 0}, {7, 800, 600, -199, -101}, {7, 99, 60, 3, 1},
+      {7, 16, 2, 0, 0},          {7, 14, 6, 1, 5},   {7, 75, 12, 24, 9},  {7, 72, 30, -5, -4},
+      {6, 800, 600, -213, -101}, {6, 100, 24, 5, 3}, {6, 32, 12, 0, 0},   {6, 28, 16, 1, 0},
+      {6, 60, 20, 9, -7},        {6, 99, 13, -4, 6},
+  };
+  for (bool wide : {true, false}) {
+    g_scaler_wide_vectors = wide;
+    for (const Case& c : cases) {
+      const ScaleLayout l = scale_layout(c.mode, c.canvas_w, c.canvas_h, 0, 0);
+      const int tw = l.width + c.extra_w, th = l.height + c.extra_h;
+      const Picture canvas = random_canvas(static_cast<unsigned>(c.canvas_w * 31 + c.canvas_h), c.canvas_w, c.canvas_h);
+      for (bool scanlines : {false, true}) {
+        SCOPED_TRACE("mode " + std::to_string(c.mode) + (wide ? " vector" : " block") + " kernel, canvas " +
+                     std::to_string(c.canvas_w) + "x" + std::to_string(c.canvas_h) + " on " + std::to_string(tw) +
+                     "x" + std::to_string(th) + (scanlines ? " with scanlines" : ""));
+        EXPECT_TRUE(same_pictures(reference(c.mode, scanlines, canvas, tw, th), scaled(c.mode, scanlines, canvas, tw, th)));
+      }
+    }
+  }
+  g_scaler_wide_vectors = true;
+}
+
 TEST(CanvasScaler, output_region_is_centred_and_only_whole_blocks_are_drawn) {
   struct Case {
     int mode, target_w, target_h;
