@@ -41,12 +41,23 @@ def close_answer_match(answer, typed):
             abbreviation_match(answer, typed, 2) or abbreviation_match(bare, typed, 2))
 
 
+def _may_agree(a, b):
+    """False only when no rule can match the two texts: they differ in their
+    first letters by more than one byte, with and without their hyphens
+    ("while" and "a-while" agree once the hyphen is gone)."""
+    for x in (a, a.replace('-', '')):
+        for y in (b, b.replace('-', '')):
+            if x[:1] == y[:1] or x[1:2] == y[:1] or x[:1] == y[1:2]:
+                return True
+    return False
+
+
 def keywords_clash(a, b):
     """True when typing one keyword, with or without its hyphens, is judged
     right for the other."""
     # Every rule needs the texts to agree in their first letters, give or take
     # one byte; most pairs fail that at once.
-    if a[:1] != b[:1] and a[1:2] != b[:1] and a[:1] != b[1:2]:
+    if not _may_agree(a, b):
         return False
     for x, y in ((a, b), (b, a)):
         for typed in (y, y.replace('-', '')):
@@ -58,7 +69,7 @@ def keywords_clash(a, b):
 def alternative_clashes(item, keyword):
     """True when an accepted alternative of one kanji would take another
     kanji's keyword as right, or would be taken as right for it."""
-    if item[:1] != keyword[:1] and item[1:2] != keyword[:1] and item[:1] != keyword[1:2]:
+    if not _may_agree(item, keyword):
         return False
     for typed in (item, item.replace('-', '')):
         if close_answer_match(keyword, typed):
