@@ -25,19 +25,23 @@ int32_t MaterialTrainer::add_due_reviews(QuestionChooser* partner, QuestionQueue
   return wanted;
 }
 
-QuestionQueue* MaterialTrainer::set_partner(QuestionChooser* source) {
-  partner_ = source;
-  return refill_question_list();
-}
-
-QuestionQueue* MaterialTrainer::fill_question_list(QuestionChooser* partner, QuestionQueue* list) {
-  int32_t wanted = add_due_reviews(partner, list, questions_wanted());
+int32_t MaterialTrainer::add_new_items(QuestionQueue* list, int32_t wanted) {
   while (wanted > 0) {
     MaterialEntry* e = first_new_item();
     if (e == nullptr) break;
     list->add(e, PRESENT_NEW);
     --wanted;
   }
+  return wanted;
+}
+
+QuestionQueue* MaterialTrainer::set_partner(QuestionChooser* source) {
+  partner_ = source;
+  return refill_question_list();
+}
+
+QuestionQueue* MaterialTrainer::fill_question_list(QuestionChooser* partner, QuestionQueue* list) {
+  int32_t wanted = add_new_items(list, add_due_reviews(partner, list, questions_wanted()));
   while (wanted > 0) {
     QuestionPresenter* p = nullptr;
     if (partner != nullptr) {
@@ -73,13 +77,7 @@ QuestionQueue* MaterialTrainer::build_question_list_due_first(QuestionChooser* p
 }
 
 QuestionQueue* MaterialTrainer::build_question_list(QuestionChooser* partner, QuestionQueue* list) {
-  int32_t wanted = questions_wanted();
-  while (wanted > 0) {
-    MaterialEntry* e = first_new_item();
-    if (e == nullptr) break;
-    list->add(e, PRESENT_NEW);
-    --wanted;
-  }
+  int32_t wanted = add_new_items(list, questions_wanted());
   while (wanted > 0) {
     const bool review = random_range(g_random_seed, 2) == 1;
     MaterialEntry* e = review ? items_.random_learned_in_range(review_range_start(), review_range_end())

@@ -154,6 +154,9 @@ class MaterialTrainer : public QuestionSource {
   // Pushes due reviews (the best of this trainer and the partner) while
   // more are wanted; returns how many are still wanted.
   int32_t add_due_reviews(QuestionChooser* partner, QuestionQueue* list, int32_t wanted);
+  // Adds the first new items, in order, while more are wanted; returns how
+  // many are still wanted.
+  int32_t add_new_items(QuestionQueue* list, int32_t wanted);
   // A test pick: a free item of a .. b (untested when skip_tested) starts
   // its asking as a test and joins the pick list; null when none is free or
   // the pick list is full (no item is then taken out).

@@ -2,13 +2,18 @@
 so the import can keep keywords apart that the judging would confuse."""
 
 
+def _common_prefix(a, t):
+    i = 0
+    while i < len(a) and i < len(t) and a[i] == t[i]:
+        i += 1
+    return i
+
+
 def near_match(answer, typed):
     if answer == typed:
         return True
     a, t = answer.encode(), typed.encode()
-    i = 0
-    while i < len(a) and i < len(t) and a[i] == t[i]:
-        i += 1
+    i = _common_prefix(a, t)
     if len(a) >= 2 and i < len(a) and a[:i] + a[i + 1:] == t:
         return True
     if i < len(t) and t[:i] + t[i + 1:] == a:
@@ -23,9 +28,7 @@ def abbreviation_match(answer, typed, n):
     if answer == typed:
         return True
     a, t = answer.encode(), typed.encode()
-    i = 0
-    while i < len(a) and i < len(t) and a[i] == t[i]:
-        i += 1
+    i = _common_prefix(a, t)
     if i == len(t) and i >= n:
         return True
     if len(t) == i + 1 and i >= n and i + 1 < len(a) and t[i] == a[i + 1]:

@@ -238,6 +238,18 @@ def single_word(g):
     return re.fullmatch(r'[a-z]+', g) is not None
 
 
+def short_meaning(e):
+    """The keyword of an entry's first gloss and up to two further glosses as
+    accepted answers, or None when the first is missing or too long to type."""
+    gl = entry_glosses(e)
+    if not gl:
+        return None
+    kw = keyword(gl[0][0])
+    if not kw or len(kw) > 20 or kw.count('-') > 1:
+        return None
+    return kw, [keyword(g) for g, _ in gl[1:3] if keyword(g) and keyword(g) != kw]
+
+
 def build_kana_tables(common, read_tsv):
     out = {}
     # Loan words: katakana words with a one-word English meaning.
@@ -286,13 +298,10 @@ def build_kana_tables(common, read_tsv):
         w = e.written
         if e.reading != w or not all(is_katakana(c) for c in w) or len(w) > 5 or w in seen:
             continue
-        gl = entry_glosses(e)
-        if not gl:
+        short = short_meaning(e)
+        if short is None:
             continue
-        kw = keyword(gl[0][0])
-        if not kw or len(kw) > 20 or kw.count('-') > 1:
-            continue
-        acc = [keyword(g) for g, _ in gl[1:3] if keyword(g) and keyword(g) != kw]
+        kw, acc = short
         pool.append((len(w), gojuon_key(w), w, kw, acc))
     pool.sort()
     used_m = {x[1] for x in easy}
@@ -320,13 +329,10 @@ def build_kana_tables(common, read_tsv):
             continue
         if r in seen or not any('uk' in t for t in tags) and e.written != r:
             continue
-        gl = entry_glosses(e)
-        if not gl:
+        short = short_meaning(e)
+        if short is None:
             continue
-        kw = keyword(gl[0][0])
-        if not kw or len(kw) > 20 or kw.count('-') > 1:
-            continue
-        acc = [keyword(g) for g, _ in gl[1:3] if keyword(g) and keyword(g) != kw]
+        kw, acc = short
         pool.append((len(r), gojuon_key(r), r, kw, acc))
     pool.sort()
     used = {(x[0], x[1]) for x in simple}
