@@ -1,13 +1,12 @@
 #include "game/player_files.h"
 
-#include <algorithm>
 #include <cstdio>
 
 #include "learning/record_log.h"
 #include "platform/byte_stream.h"
 #include "platform/clock.h"
 #include "platform/settings.h"
-#include "shell/screen.h"
+#include "shell/yes_no_box.h"
 
 int32_t g_game_slot = -1;
 
@@ -16,18 +15,8 @@ int32_t load_settings() {
   clamp_trainer_settings();
   ByteReader reader;
   if (!reader.open(SETTINGS_FILE_PATH)) return 0;
-  // Only the words that mean something are taken back. Words a short file
-  // does not hold in full, or that a failed read cut off, keep their
-  // defaults; the clamps mend the rest.
-  const uint32_t words = std::min<uint32_t>(reader.word_count(), SETTINGS_WORDS_READ_BACK);
-  for (uint32_t i = 0; i < words; ++i) {
-    const uint32_t value = reader.read_u32();
-    if (reader.at_end()) break;
-    g_settings[i] = value;
-  }
+  read_settings_words(reader);
   reader.close();
-  clamp_trainer_settings();
-  clamp_choice_settings();
   g_clock_ahead = g_settings[SETTING_CLOCK_AHEAD];
   g_clock_behind = g_settings[SETTING_CLOCK_BEHIND];
   return 1;
@@ -40,19 +29,6 @@ int32_t save_settings() {
   return writer.close() ? 1 : 0;
 }
 
-int32_t save_settings_and_leave_game() {
-  const int32_t saved = save_settings();
-  g_top_screen = nullptr;
-  g_leave_game = 1;
-  return saved;
-}
-
-int32_t save_settings_and_quit() {
-  const int32_t saved = save_settings_and_leave_game();
-  g_quit = 1;
-  return saved;
-}
-
 void delete_quick_save() {
   if (!game_slot_valid(g_game_slot)) return;
   char path[40];
@@ -60,10 +36,14 @@ void delete_quick_save() {
   std::remove(path);
 }
 
-bool record_log_path(char* buffer, int32_t slot) {
-  if (buffer == nullptr || !game_slot_valid(slot)) return false;
-  std::snprintf(buffer, RECORD_LOG_PATH_CAPACITY, "playerdata/record%04d.txt", static_cast<int>(slot));
-  return true;
+void install_player_files() {
+  g_load_settings_hook = load_settings;
+  g_save_settings_hook = save_settings;
+  g_delete_quick_save_hook = [] {
+    if (!game_slot_valid(g_game_slot)) return false;
+    delete_quick_save();
+    return true;
+  };
 }
 
 bool open_record_logs(int32_t slot) {

@@ -16,6 +16,7 @@
 #include <cstring>
 #include <string>
 
+#include "game/player_files.h"
 #include "platform/font.h"
 #include "platform/settings.h"
 #include "platform/text.h"
@@ -146,7 +147,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: screen_gallery RUN_DIR (OUT_DIR | --options)\n");
     return 2;
   }
-  if (std::strcmp(argv[2], "--options") == 0) return start_up(options_loop) ? 0 : 1;
+  if (std::strcmp(argv[2], "--options") == 0) {
+    install_player_files();  // as the game does: the menu saves the settings file
+    return start_up(options_loop) ? 0 : 1;
+  }
 
   install_shell_platform_hooks();
   if (!init_platform()) return 1;

@@ -234,7 +234,8 @@ XvfbSession::~XvfbSession() {
 }
 
 std::vector<std::string> XvfbSession::environment() const {
-  return {"DISPLAY=" + display_, "SDL_VIDEODRIVER=x11", "SDL_RENDER_DRIVER=software", "ASAN_OPTIONS=detect_leaks=0"};
+  return {"DISPLAY=" + display_, "SDL_VIDEODRIVER=x11", "SDL_RENDER_DRIVER=software",
+          "LSAN_OPTIONS=suppressions=" QUELMOOR_LSAN_FILE, "ASAN_OPTIONS=fast_unwind_on_malloc=0"};
 }
 
 pid_t XvfbSession::start(const std::vector<std::string>& argv, const std::string& folder) {
