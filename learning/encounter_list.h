@@ -4,6 +4,7 @@
 // A game-type rule composes the list; the rule battle takes it in order.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 class QuestionPresenter;

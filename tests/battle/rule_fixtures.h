@@ -115,7 +115,8 @@ class RecordingTrainer : public RuleTrainer {
 // The story stage 0..8 from the words that reach it, nothing else set.
 inline void set_story_stage(int32_t stage) {
   reset_player_state();
-  constexpr int words[] = {-1, PS_WEAPON, PS_SHIP_OWNED, PS_DARK_CAVES, 69, 74, 77, 99, 100};
+  constexpr int words[] = {-1,           PS_WEAPON,        PS_SHIP_OWNED,      PS_DARK_CAVES,   PS_BOOK_READ,
+                           PS_STAGE5_FLAG, PS_SICKLE_GIVEN, PS_HEADDRESS_GIVEN, PS_EGG_DELIVERED};
   if (stage > 0) g_player_state[words[stage]] = 1;
 }
 

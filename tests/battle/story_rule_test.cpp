@@ -218,7 +218,8 @@ TEST_F(StoryRules, the_encounter_roll_is_one_in_n_by_the_zone_state) {
 
 TEST_F(StoryRules, no_encounter_in_a_special_zone_while_the_egg_is_carried) {
   auto rule = make(StoryRuleId::KEYWORDS);
-  ASSERT_TRUE(add_item(ITEM_EGG));
+  add_item(ITEM_EGG);
+  ASSERT_EQ(count_item(ITEM_EGG), 1);
   const int32_t seed = g_random_seed;
   for (int32_t zone = 1; zone <= 33; ++zone) {
     for (int tests = 0; tests <= 3; ++tests) {
@@ -404,7 +405,7 @@ TEST_F(StoryRules, the_special_word_trainer_follows_the_spells_in_the_standard_r
     EXPECT_EQ(rule->has_spell_trials(), spells) << rule->form().class_name;
     EXPECT_EQ(rule->uses_spell_ranges(special.self()), spells) << rule->form().class_name;
     EXPECT_FALSE(rule->uses_spell_ranges(main.self())) << rule->form().class_name;
-    g_player_state[PS_SPELLS + 1] = 1;  // spell 2 learned: level 2
+    g_player_state[spell_word(2)] = 1;
     ASSERT_EQ(spell_level(), 2);
     forget_calls();
     if (spells) {
@@ -421,7 +422,7 @@ TEST_F(StoryRules, the_special_word_trainer_follows_the_spells_in_the_standard_r
       EXPECT_EQ(rule->spell_question(4), nullptr);
       EXPECT_TRUE(special.take_calls().empty()) << rule->form().class_name;
     }
-    g_player_state[PS_SPELLS + 1] = 0;
+    g_player_state[spell_word(2)] = 0;
   }
   TestRule without(StoryRuleId::STANDARD, StoryRuleTrainers{&main, nullptr, nullptr, nullptr});
   EXPECT_FALSE(without.has_spell_trials());
