@@ -163,11 +163,11 @@ TEST_F(RuleCourse, a_zone_is_mastered_by_the_tests_of_its_items) {
   EXPECT_EQ(rule.zone_state(10), 0);
   set_item_tests(words, 10, 13, 3);
   EXPECT_EQ(rule.zone_state(10), 3);
-  words.items().record(13)->tests = 1;  // item 12
+  set_item_tests(words, 13, 13, 1);  // the zone's last item
   EXPECT_EQ(rule.zone_state(10), 1);
-  words.items().record(1)->tests = 0;  // item 0 is block 0: it opens nothing
+  set_item_tests(words, 0, 0, 0);  // block 0 opens nothing
   EXPECT_EQ(rule.zone_state(10), 1);
-  words.items().record(2)->tests = 0;  // item 1
+  set_item_tests(words, 9, 9, 0);  // the last item before the zone
   EXPECT_EQ(rule.zone_state(10), 0);
 }
 

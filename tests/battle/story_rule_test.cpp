@@ -500,6 +500,11 @@ TEST_F(StoryRules, a_closed_zone_meets_enemies_of_the_earlier_zones_first) {
       EXPECT_TRUE(kind == 1 || kind == 2 || kind == 4) << kind;  // zones 1..5
     }
   }
+  // Zone 2 has no earlier block from block 1 on.
+  forget_calls();
+  EXPECT_FALSE(rule->add_earlier_zone_enemy(2, true));
+  EXPECT_TRUE(main.take_picks().empty());
+
   // With no untested earlier item left, the zone's own enemies fill the list.
   main.untested_left = false;
   for (int i = 0; i < 50; ++i) {
