@@ -11,6 +11,7 @@
 // the main trainer, how its items are cut into blocks, whether the kana
 // blocks come first and whether there are spell trials.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -132,7 +133,7 @@ class StoryRule : public ZoneRuleBase {
   int32_t main_block(int32_t b) const { return form_.kana_blocks ? b - 4 : b; }
 
   const StoryRuleForm& form_;
-  std::unique_ptr<RuleTrainer> owned_[4];
+  std::array<std::unique_ptr<RuleTrainer>, 4> owned_;
   StoryRuleTrainers trainers_;
 };
 
