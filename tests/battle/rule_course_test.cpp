@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <set>
 #include <string>
@@ -46,6 +47,9 @@ struct FullCourse {
   std::unique_ptr<KataromaTrainer> kataroma = std::make_unique<KataromaTrainer>();
   std::unique_ptr<HiraromaTrainer> hiraroma = std::make_unique<HiraromaTrainer>();
   std::unique_ptr<SimphiraTrainer> simphira = std::make_unique<SimphiraTrainer>();
+  std::array<MaterialTrainer*, 7> all() const {
+    return {kanjikey.get(), readings.get(), nhspecrd.get(), nhcomprd.get(), kataroma.get(), hiraroma.get(), simphira.get()};
+  }
   CourseTrainers course;
 };
 
@@ -67,10 +71,7 @@ class RuleCourse : public ::testing::Test {
   void SetUp() override {
     reset_learning_world();
     reset_player_state();
-    for (MaterialTrainer* t : {static_cast<MaterialTrainer*>(full_->kanjikey.get()), static_cast<MaterialTrainer*>(full_->readings.get()),
-                               static_cast<MaterialTrainer*>(full_->nhspecrd.get()), static_cast<MaterialTrainer*>(full_->nhcomprd.get()),
-                               static_cast<MaterialTrainer*>(full_->kataroma.get()), static_cast<MaterialTrainer*>(full_->hiraroma.get()),
-                               static_cast<MaterialTrainer*>(full_->simphira.get())}) {
+    for (MaterialTrainer* t : full_->all()) {
       t->reset_questions();
       t->owner = nullptr;
     }
@@ -219,10 +220,7 @@ TEST_F(RuleCourse, the_kana_first_rules_hold_the_kanji_back_while_the_kana_are_t
   KataromaTrainer& kata = *full_->kataroma;
   HiraromaTrainer& hira = *full_->hiraroma;
   RuleKanaFirst rule(full_->course);
-  for (MaterialTrainer* t : {static_cast<MaterialTrainer*>(&kanji), static_cast<MaterialTrainer*>(&kata),
-                             static_cast<MaterialTrainer*>(&hira)}) {
-    t->owner = &rule;
-  }
+  kanji.owner = kata.owner = hira.owner = &rule;
   set_story_stage(0);
   EXPECT_TRUE(kanji.finished());
   EXPECT_FALSE(kata.finished());
