@@ -90,8 +90,11 @@ void HeroSprite::draw() {
   if (!fits_blit(left) || !fits_blit(top)) return;
   uint32_t layers[HERO_LAYER_MAX];
   const int32_t n = hero_layers(pose, weapon, outfit, layers);
+  // Each layer covers a small part of its 400 x 400 picture; only that part
+  // is blitted.
   for (int32_t i = 0; i < n; ++i)
-    battle_picture(layers[i]).draw(static_cast<int16_t>(left), static_cast<int16_t>(top));
+    g_object_pictures[layers[i] - FIRST_OBJECT_PICTURE].draw_drawn_part(static_cast<int16_t>(left),
+                                                                       static_cast<int16_t>(top));
 }
 
 DrawProxy& enemy_picture(int32_t shape, int32_t colour, int32_t facing, int32_t kind) {
