@@ -161,6 +161,9 @@ def keyword_candidates(k, extra=()):
         # of real words one typing error away ("un" and "sun").
         if m.startswith('-') or m.endswith('-') or 'zodiac' in m or m.startswith('sign of the'):
             continue
+        # "the rat", "the following": the article is no part of the answer.
+        if m.startswith('the ') and extra and m in extra:
+            continue
         kw = keyword(m)
         if kw and len(kw) <= 30 and not kw[0].isdigit() and kw not in out:
             out.append(kw)
