@@ -10,6 +10,7 @@
 #include "shell/screen.h"
 
 int32_t g_game_slot = -1;
+int32_t g_new_game = 0;
 
 int32_t load_settings() {
   reset_settings();

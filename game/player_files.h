@@ -29,6 +29,9 @@ int32_t save_settings_and_quit();
 // no game with a slot runs, and nothing of a slot is touched then.
 extern int32_t g_game_slot;
 inline bool game_slot_valid(int32_t slot) { return slot >= 0 && slot <= 9999; }
+// 1 when the running story game found no saved state for its slot and
+// started afresh; 0 otherwise (the storyless start states clear it).
+extern int32_t g_new_game;
 
 // Removes the running slot's quick save, "playerdata/quicksave%04d.qv",
 // when there is one. Nothing without a valid slot.
