@@ -70,13 +70,17 @@ TEST(KanaKeyboard, voicing_tables_and_their_reverse) {
   int semi = 0;
   for (int b = 0; b < 256; ++b) {
     const auto second = static_cast<uint8_t>(b);
+    // In the katakana block a voiced kana follows its plain one and a
+    // semi-voiced kana comes next; only ウ and ヴ stand apart.
     if (const uint8_t v = voiced_form(second)) {
       ++voiced;
       EXPECT_EQ(plain_of_voiced(v), second);
+      if (second != 0xA6) EXPECT_EQ(v, second + 1);
     }
     if (const uint8_t s = semi_voiced_form(second)) {
       ++semi;
       EXPECT_EQ(plain_of_semi_voiced(s), second);
+      EXPECT_EQ(s, second + 2);
     }
   }
   EXPECT_EQ(voiced, 21);
