@@ -556,16 +556,16 @@ void RomajiAnswerEntryScreen::submit(int key) {
   if (entry == nullptr) return;
   // Nothing that forms a kana: the field shows "?" and empties; a second
   // ENTER then submits the empty answer.
-  const bool nothing = kana_touch_typing() ? kana_display[0] == '\0'
-                                           : romaji_to_kana(text, kana_display, DISPLAY_SIZE) == 0;
+  char kana[DISPLAY_SIZE];
+  const bool whole = answer_kana(kana, sizeof kana);
+  // The display holds the kana of the converted start of the text: none
+  // means nothing formed a kana.
+  const bool nothing = kana_touch_typing() ? kana_display[0] == '\0' : !is_euc_lead(static_cast<uint8_t>(kana_display[0]));
   if (nothing && refused == 0) {
     refused = 1;
     clear();
     return;
   }
-  char kana[DISPLAY_SIZE];
-  const bool whole = answer_kana(kana, sizeof kana);
-  compose_display();
   if (!whole) return;  // letters are left that form no kana: the text stays for editing
   const int32_t result = entry->judge_and_log(kana);
   report_judged(key, result);
