@@ -10,6 +10,7 @@
 #include "world/inventory.h"
 
 PlayerState g_player_state = {};
+uint32_t* g_current_object_state = nullptr;
 
 int32_t g_escape_count = 0;
 int32_t g_battle_pending = 0;

@@ -168,6 +168,9 @@ inline constexpr int PS_DOOR_RUINS_NORTH = 772;    // Kabu ruins 26,15, key item
 // The state words as the placed objects reach them.
 inline uint32_t* const g_object_states = g_player_state + PS_OBJECT_STATES;
 inline uint32_t* const g_door_states = g_player_state + PS_DOOR_STATES;
+// The state word of the placed object whose follow-up is running (a chest
+// whose scene may fill it again); null while none runs.
+extern uint32_t* g_current_object_state;
 
 // Object-state indexes k of the placed objects, by area. Each k belongs to
 // exactly one object; a run of like chests is named by its first index and
