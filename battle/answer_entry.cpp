@@ -28,8 +28,6 @@ constexpr int32_t MAX_PENDING = 5;
 // The second text of a practice field stands this far above the field.
 constexpr int32_t SECOND_TEXT_ABOVE = 20;
 
-constexpr char KATAKANA_N[] = "\xA5\xF3";
-
 char lower(int key) { return static_cast<char>(key >= 'A' && key <= 'Z' ? key - 'A' + 'a' : key); }
 
 // Copies text into out (capacity bytes), never splitting a two-byte
@@ -54,7 +52,6 @@ struct FieldPlace {
 
 FieldPlace place_of(const AnswerScreen& field) {
   if (field.context == nullptr) return FieldPlace{field.home_x(), field.home_y()};
-  // The height first: asking it brings the object's place up to date.
   const int32_t h = field.context->scene_height();
   const ScenePoint p = field.context->scene_point();
   return FieldPlace{p.x, FIELD_REFERENCE_Y + p.depth / 2 - h - p.height};

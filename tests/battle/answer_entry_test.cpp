@@ -33,7 +33,7 @@ struct RomajiCase {
   const char* answer;    // katakana
   const char* keys;
   const char* text;      // the typed text after the keys
-  const char* display;   // what the field shows
+  std::string display;   // what the field shows
   uint32_t refused;
   Log logged;            // what the entry judged and logged
   Log reports;           // what the activity was told
@@ -53,7 +53,7 @@ TEST_F(RomajiFieldTest, key_sequences_convert_submit_and_refuse) {
   const RomajiCase cases[] = {
       {"a final n is the kana n", hon.c_str(), "hon\r", "hon", ho_n.c_str(), 0, {hon}, {"details", "strike"}},
       {"letters that form no kana are not submitted", hon.c_str(), "honx\r", "honx",
-       (std::string(HO) + "nx").c_str(), 0, {}, {}},
+       std::string(HO) + "nx", 0, {}, {}},
       {"nothing converts: refused, then the empty answer", hon.c_str(), "qqq\r", "", "", 1, {}, {}},
       {"a second ENTER submits the empty answer", hon.c_str(), "qqq\r\r", "", "", 1, {""}, {"miss"}},
       {"a doubled consonant gives the small tsu", kitte.c_str(), "kitte\r", "kitte", kitte.c_str(), 0, {kitte},
@@ -69,7 +69,7 @@ TEST_F(RomajiFieldTest, key_sequences_convert_submit_and_refuse) {
       {"upper case is typed lower case", hon.c_str(), "HON ", "hon", ho_n.c_str(), 0, {hon}, {"strike"}},
       {"backspace after whole kana drops the last kana", hon.c_str(), "kya\b", "ki", KI, 0, {}, {}},
       {"backspace on one pending letter drops it", hon.c_str(), "kat\b", "ka", KA, 0, {}, {}},
-      {"backspace on two pending letters drops one", hon.c_str(), "kaxy\b", "kax", (std::string(KA) + "x").c_str(),
+      {"backspace on two pending letters drops one", hon.c_str(), "kaxy\b", "kax", std::string(KA) + "x",
        0, {}, {}},
       {"the rest is written in the converter's romaji", hon.c_str(), "kitt\b", "kixtu", kixtu.c_str(), 0, {}, {}},
       {"backspace on an empty field", hon.c_str(), "\b\b", "", "", 0, {}, {}},
@@ -82,7 +82,7 @@ TEST_F(RomajiFieldTest, key_sequences_convert_submit_and_refuse) {
     field.reset(nullptr, &entry);
     type(field, c.keys);
     EXPECT_STREQ(field.text, c.text);
-    EXPECT_STREQ(field.shown_text(), c.display);
+    EXPECT_EQ(std::string(field.shown_text()), c.display);
     EXPECT_EQ(field.length, static_cast<int32_t>(std::strlen(c.text)));
     EXPECT_EQ(field.refused, c.refused);
     EXPECT_EQ(entry.logged, c.logged);

@@ -75,7 +75,9 @@ TEST(KanaKeyboard, voicing_tables_and_their_reverse) {
     if (const uint8_t v = voiced_form(second)) {
       ++voiced;
       EXPECT_EQ(plain_of_voiced(v), second);
-      if (second != 0xA6) EXPECT_EQ(v, second + 1);
+      if (second != 0xA6) {
+        EXPECT_EQ(v, second + 1);
+      }
     }
     if (const uint8_t s = semi_voiced_form(second)) {
       ++semi;
@@ -170,7 +172,9 @@ TEST_F(KeyboardPictureTest, the_hint_picks_out_the_key_to_press) {
     SCOPED_TRACE(c.name);
     SDL_FillRect(canvas_, nullptr, 0);
     keyboard.draw_hint(c.kana, false);
-    if (c.face_x >= 0) EXPECT_EQ(pixel(c.face_x + 40, c.face_y + 40), FACE);
+    if (c.face_x >= 0) {
+      EXPECT_EQ(pixel(c.face_x + 40, c.face_y + 40), FACE);
+    }
     EXPECT_EQ(pixel(18 + 60, 474 + 40) == FACE, c.shifts);
     EXPECT_EQ(pixel(638 + 100, 474 + 40) == FACE, c.shifts);
     // Another key keeps its label (the fixture font's cell of its byte).
