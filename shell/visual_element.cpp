@@ -8,6 +8,14 @@
 
 // ---- VisualElement ----------------------------------------------------------
 
+namespace {
+
+// 360 - 232: an attached element stands on screen y 232 + depth / 2 -
+// elevation.
+constexpr int32_t ATTACHED_LIFT = 128;
+
+}  // namespace
+
 int32_t VisualElement::x() const {
   if (!sliding()) return goal_x();
   const double s = static_cast<double>(step) / slide_steps() * (std::numbers::pi / 2);
@@ -65,9 +73,9 @@ int32_t VisualElement::target_x() const {
 }
 
 int32_t VisualElement::target_y() const {
-  // Standing on the object's top: 232 + depth / 2 - elevation for a figure
-  // 128 pixels tall.
-  if (target) return scene_screen_y(target->scene_point()) - target->scene_height();
+  // Over the object: on the line 128 pixels above its ground point, the top
+  // of a figure of the scene.
+  if (target) return scene_screen_y(target->scene_point()) - ATTACHED_LIFT;
   return (anchor ? anchor->y() : base_y) + offset_y;
 }
 

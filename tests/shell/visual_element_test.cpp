@@ -40,7 +40,7 @@ class Label : public VisualElement {
 class Figure : public SceneObject {
  public:
   ScenePoint scene_point() const override { return point; }
-  int32_t scene_height() const override { return 128; }
+  int32_t scene_height() const override { return 400; }  // not what places a caption
   ScenePoint point;
 };
 
@@ -133,7 +133,7 @@ TEST(Element, an_attached_element_follows_its_object_and_never_slides) {
   EXPECT_FALSE(label.advance());
   EXPECT_EQ(label.step, 1);
   EXPECT_EQ(label.x(), 150);
-  EXPECT_EQ(label.y(), 372) << "360 + 150 - 10, on the 128-pixel figure's top";
+  EXPECT_EQ(label.y(), 372) << "232 + 150 - 10";
   figure.point = {780, 300, 0};
   EXPECT_EQ(label.x(), 736) << "kept left of 784";
   EXPECT_EQ(label.y(), 382);
