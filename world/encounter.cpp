@@ -1,0 +1,26 @@
+#include "world/encounter.h"
+
+#include "world/player_state.h"
+
+BattleStarter g_battle_starter;
+Screen* g_last_battle_screen = nullptr;
+
+int32_t try_random_encounter() {
+  return g_battle_starter.try_random_encounter != nullptr ? g_battle_starter.try_random_encounter() : 0;
+}
+
+int32_t start_pending_battle() {
+  if (g_battle_starter.start_pending_battle != nullptr) return g_battle_starter.start_pending_battle();
+  g_battle_pending = 0;
+  g_forced_encounter = 0;
+  return 0;
+}
+
+int32_t request_battle() {
+  g_battle_pending = 1;
+  return start_pending_battle();
+}
+
+int32_t statue_cracked(int32_t battle_number, uint32_t* state) {
+  return g_battle_starter.statue_cracked != nullptr ? g_battle_starter.statue_cracked(battle_number, state) : 0;
+}

@@ -1,0 +1,13 @@
+#pragma once
+// Moving between areas: the warp itself and its entry points (with a
+// cross-fade and a quick save, deferred to the next update, waking at the
+// bed, sailing on), the map edges, and the sea between the open-edge areas.
+// The operations are the world screen's (world/world_screen.h); this holds
+// their fixed data.
+
+#include <cstdint>
+
+// Areas whose every edge is open water the ship may sail over; every other
+// area (and every id above the table) is closed.
+inline constexpr int32_t OPEN_EDGE_TABLE_SIZE = 106;
+bool is_open_edge_area(int32_t area);
