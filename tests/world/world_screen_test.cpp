@@ -153,7 +153,7 @@ TEST_F(WorldScreenTest, the_endless_woods_have_no_edge) {
 TEST_F(WorldScreenTest, only_the_first_touch_trigger_runs_and_that_step_has_no_encounter) {
   static int encounters = 0;
   encounters = 0;
-  g_battle_starter.try_random_encounter = [] {
+  g_encounter_hooks.try_random_encounter = [] {
     encounters += 1;
     return 0;
   };
