@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "platform/font.h"
-#include "platform/game_graphics.h"
 #include "platform/random.h"
 #include "platform/text.h"
 #include "platform/video.h"
@@ -16,7 +15,6 @@
 #include "world/item_use.h"
 #include "world/player_state.h"
 #include "world/sprite_table.h"
-#include "world/tile_palette.h"
 
 WorldScreen* g_world = nullptr;
 MenuScreen* g_game_menu = nullptr;
@@ -187,10 +185,10 @@ void WorldScreen::draw_tiles() {
   const int32_t top = -floor_mod(camera_y(), m.tile_height());
   for (int32_t r = 0; r < VIEW_ROWS; ++r) {
     for (int32_t c = 0; c < VIEW_COLUMNS; ++c) {
-      const int32_t picture = tile_picture_index(m.entry_at(first_column + c, first_row + r));
-      if (picture < 0 || picture >= TILE_PICTURE_COUNT) continue;
-      g_tile_pictures[picture].draw(static_cast<int16_t>(left + c * m.tile_width()),
-                                    static_cast<int16_t>(top + r * m.tile_height()));
+      ImageHandle* picture = tile_picture(m.palette_position_at(first_column + c, first_row + r));
+      if (picture != nullptr) {
+        picture->draw(static_cast<int16_t>(left + c * m.tile_width()), static_cast<int16_t>(top + r * m.tile_height()));
+      }
     }
   }
 }
