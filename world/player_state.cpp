@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "battle/zone_rule.h"
 #include "game/player_files.h"
 #include "learning/course_plan.h"
 #include "platform/random.h"
@@ -248,6 +249,8 @@ int32_t course_status_lines(char (&lines)[COURSE_STATUS_LINES][COURSE_STATUS_LIN
   if (g_course_plan == nullptr) return 0;
   return std::clamp(g_course_plan->progress_lines(lines), 0, COURSE_STATUS_LINES);
 }
+
+int32_t game_rule_setting(int32_t n) { return g_game_rule != nullptr ? g_game_rule->zone_state(n) : 0; }
 
 bool item_gated_by_weapon(int32_t id) {
   const uint32_t weapon = word(PS_WEAPON);

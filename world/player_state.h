@@ -395,6 +395,9 @@ int32_t hero_level();
 inline constexpr int COURSE_STATUS_LINES = 8;
 inline constexpr int COURSE_STATUS_LINE_SIZE = 64;
 int32_t course_status_lines(char (&lines)[COURSE_STATUS_LINES][COURSE_STATUS_LINE_SIZE]);
+// The running game-type rule's state of encounter zone n (0 while the zone
+// is closed, else its mastery 0..3); 0 while the game has no rule.
+int32_t game_rule_setting(int32_t n);
 
 // --- Small shared rules ------------------------------------------------------
 // True when the weapon allows the item: items 2, 5 and 52 wait for the
