@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "game/player_files.h"
 #include "world/encounter.h"
 #include "world/inventory.h"
 #include "world/item_table.h"
@@ -43,8 +44,6 @@ constexpr int32_t AREA_KABUKABU = 78;
 constexpr int32_t AREA_NINJINIA = 79;
 constexpr int32_t AREA_SPELL_ISLE_1 = 97;
 
-// The hero's home, where a warp to an id without an area lands instead.
-constexpr WarpRecord HOME_RECORD = {HOME_WARP.area, HOME_WARP.x, HOME_WARP.y};
 
 }  // namespace
 
@@ -58,7 +57,7 @@ LandingPoint landing_point(int32_t area) {
 void WorldScreen::warp(const WarpRecord& record) {
   // Warp targets come from saved games too; one that names no area must
   // never reach the map array.
-  const WarpRecord target = map_at(record.area) != nullptr ? record : HOME_RECORD;
+  const WarpRecord target = map_at(record.area) != nullptr ? record : HOME_BED;
   clear_objects();
   g_player_state[PS_CHRONOLABE_CODE] = 0;
   area = target.area;
@@ -77,6 +76,7 @@ void WorldScreen::run(const WarpRecord& record) {
   render_into_snapshot(*this, g_snapshot_from);
   warp(record);
   cross_fade.run(g_top_screen, this);
+  quick_save();
 }
 
 void WorldScreen::request_warp(int32_t to_area, int32_t x, int32_t y, int32_t facing) {

@@ -14,6 +14,7 @@
 #include "world/item_table.h"
 #include "world/item_use.h"
 #include "world/player_state.h"
+#include "world/rest.h"
 #include "world/sprite_table.h"
 
 WorldScreen* g_world = nullptr;
@@ -52,6 +53,11 @@ void draw_right_aligned(int32_t right, int32_t y, const char* text, uint32_t col
   draw_outlined_text(g_font_set, right - OUTLINED_ADVANCE * character_count(text), y, text, colour);
 }
 
+// The world that answers where the hero is, for the rests and quick saves.
+WorldScreen* g_place_world = nullptr;
+
+WarpRecord place_of_hero() { return {g_place_world->area, g_place_world->hero.x, g_place_world->hero.y}; }
+
 }  // namespace
 
 WorldScreen::WorldScreen()
@@ -64,9 +70,15 @@ WorldScreen::WorldScreen()
     if (data.id >= map_total) map_total = data.id + 1;
   }
   warp(START_WARP);
+  g_place_world = this;
+  g_hero_place_source = place_of_hero;
 }
 
 WorldScreen::~WorldScreen() {
+  if (g_place_world == this) {
+    g_place_world = nullptr;
+    g_hero_place_source = nullptr;
+  }
   delete_maps();
   if (g_world == this) g_world = nullptr;
 }

@@ -53,7 +53,8 @@ inline constexpr uint32_t LOW_HP = 20;
 
 class WorldScreen : public Screen {
  public:
-  // Builds the 128 maps and puts the hero on START_WARP.
+  // Builds the 128 maps and puts the hero on START_WARP. The newest world
+  // tells the rests and quick saves where the hero is, until it goes.
   WorldScreen();
   ~WorldScreen() override;
 

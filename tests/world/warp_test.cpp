@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
 #include <vector>
 
+#include "game/player_files.h"
+#include "support/scratch_dir.h"
 #include "world/inventory.h"
 #include "world/item_table.h"
 #include "world/rest.h"
@@ -251,10 +255,73 @@ TEST_F(WarpTest, waking_at_the_bed_after_the_kick_out_test_faces_south) {
     g_player_state[PS_SLEEP_MAP] = bad;
     world().wake_at_bed();
     EXPECT_EQ(world().area, 9);
-    EXPECT_EQ(world().hero.x, 1);
-    EXPECT_EQ(world().hero.y, 2);
+    EXPECT_EQ(world().hero.x, 4);
+    EXPECT_EQ(world().hero.y, 3);
     EXPECT_EQ(world().hero.facing, DIRECTION_DOWN);
   }
+}
+
+// Word n of a saved player state file.
+uint32_t saved_word(const std::string& bytes, int n) {
+  uint32_t w = 0;
+  for (int b = 3; b >= 0; --b) w = w << 8 | static_cast<uint8_t>(bytes[static_cast<size_t>(4 * n + b)]);
+  return w;
+}
+
+TEST_F(WarpTest, a_door_a_house_edge_and_the_twine_each_cross_fade_and_quick_save) {
+  ScratchDir dir;
+  const std::string quick = "playerdata/quicksave0005.qv";
+  g_game_slot = 5;
+  // A walk from a tile in a heading, or the twine's way out of an area.
+  struct Case {
+    const char* name;
+    WarpRecord from;
+    int heading;  // 0: the twine
+    WarpRecord arrival;
+  };
+  const Case cases[] = {
+      {"the shop door of Jagaimo Village", {2, 33, 22}, DIRECTION_UP, {8, 3, 5}},
+      {"out of the shop over its edge", {8, 3, 5}, DIRECTION_DOWN, {2, 33, 22}},
+      {"the escape twine from the first woods", {10, 3, 2}, 0, {0, 27, 14}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(quick);
+    g_top_screen = &world();
+    world().hero.facing = c.heading != 0 ? c.heading : DIRECTION_DOWN;
+    world().warp(c.from);
+    g_escape_count = 3;
+    if (c.heading != 0) {
+      hold(c.heading);
+      ticks(21);
+      release();
+    } else {
+      world().run(world().map().way_out);
+    }
+    EXPECT_EQ(world().area, c.arrival.area);
+    EXPECT_EQ(world().hero.x, c.arrival.x);
+    EXPECT_EQ(world().hero.y, c.arrival.y);
+    EXPECT_EQ(g_escape_count, 0);
+    EXPECT_EQ(g_top_screen, &world().cross_fade);
+    EXPECT_EQ(world().cross_fade.parent, &world());
+    ASSERT_TRUE(scratch::path_exists(quick));
+    const std::string saved = scratch::read_file(quick);
+    ASSERT_EQ(saved.size(), 4096u);
+    // The quick save wakes the hero where he arrived.
+    EXPECT_EQ(saved_word(saved, PS_REST_TYPE), 9u);
+    EXPECT_EQ(saved_word(saved, PS_SLEEP_MAP), static_cast<uint32_t>(c.arrival.area));
+    EXPECT_EQ(saved_word(saved, PS_SLEEP_X), static_cast<uint32_t>(c.arrival.x));
+    EXPECT_EQ(saved_word(saved, PS_SLEEP_Y), static_cast<uint32_t>(c.arrival.y));
+    EXPECT_EQ(saved_word(saved, PS_ENTRY_X), static_cast<uint32_t>(c.arrival.x));
+  }
+
+  // Without a slot the same warp writes nothing.
+  std::filesystem::remove(quick);
+  g_game_slot = -1;
+  g_top_screen = &world();
+  world().run({2, 33, 22});
+  EXPECT_EQ(g_top_screen, &world().cross_fade);
+  EXPECT_TRUE(std::filesystem::is_empty("playerdata"));
 }
 
 }  // namespace

@@ -527,8 +527,8 @@ TEST_F(WorldScreenTest, a_warp_replaces_the_objects_and_puts_the_ship_back) {
   // An id without an area never reaches the map array: the hero goes home.
   world().warp({200, 7, 7});
   EXPECT_EQ(world().area, 9);
-  EXPECT_EQ(world().hero.x, 1);
-  EXPECT_EQ(world().hero.y, 2);
+  EXPECT_EQ(world().hero.x, 4);
+  EXPECT_EQ(world().hero.y, 3);
   world().warp({-5, 7, 7});
   EXPECT_EQ(world().area, 9);
   EXPECT_EQ(deleted, 2);
