@@ -5,6 +5,7 @@
 #include "platform/game_graphics.h"
 #include "platform/image.h"
 #include "platform/video.h"
+#include "world/tile_palette.h"
 
 namespace {
 
@@ -39,6 +40,12 @@ const SpriteTable* sprite_table(int32_t entry) {
   static const Tables tables;
   if (entry < FIRST || entry >= END) return nullptr;
   return &tables.table[entry - FIRST];
+}
+
+ImageHandle* tile_picture(int32_t palette_position) {
+  if (!palette_position_used(palette_position)) return nullptr;
+  const int32_t index = tile_picture_index(TILE_PALETTE[palette_position]);
+  return index >= 0 && index < TILE_PICTURE_COUNT ? &g_tile_pictures[index] : nullptr;
 }
 
 void draw_map_picture(ImageHandle* picture, int32_t x, int32_t y) {

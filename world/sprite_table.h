@@ -23,6 +23,11 @@ struct SpriteTable {
 // The table of a multi-frame entry, null for any other entry.
 const SpriteTable* sprite_table(int32_t entry);
 
+// The 40 x 40 picture of a tile palette position, as the map draws it (the
+// markers that stand for a tile draw it too); null for a position without
+// a tile.
+ImageHandle* tile_picture(int32_t palette_position);
+
 // Draws a picture with its top-left corner at canvas position (x, y);
 // nothing for a null picture or one wholly off the canvas (map positions
 // reach far beyond the 16-bit range of a blit).

@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "platform/font.h"
-#include "platform/game_graphics.h"
 #include "platform/random.h"
 #include "platform/text.h"
 #include "platform/video.h"
@@ -15,8 +14,8 @@
 #include "world/item_table.h"
 #include "world/item_use.h"
 #include "world/player_state.h"
+#include "world/rest.h"
 #include "world/sprite_table.h"
-#include "world/tile_palette.h"
 
 WorldScreen* g_world = nullptr;
 MenuScreen* g_game_menu = nullptr;
@@ -54,6 +53,11 @@ void draw_right_aligned(int32_t right, int32_t y, const char* text, uint32_t col
   draw_outlined_text(g_font_set, right - OUTLINED_ADVANCE * character_count(text), y, text, colour);
 }
 
+// The world that answers where the hero is, for the rests and quick saves.
+WorldScreen* g_place_world = nullptr;
+
+WarpRecord place_of_hero() { return {g_place_world->area, g_place_world->hero.x, g_place_world->hero.y}; }
+
 }  // namespace
 
 WorldScreen::WorldScreen()
@@ -66,9 +70,15 @@ WorldScreen::WorldScreen()
     if (data.id >= map_total) map_total = data.id + 1;
   }
   warp(START_WARP);
+  g_place_world = this;
+  g_hero_place_source = place_of_hero;
 }
 
 WorldScreen::~WorldScreen() {
+  if (g_place_world == this) {
+    g_place_world = nullptr;
+    g_hero_place_source = nullptr;
+  }
   delete_maps();
   if (g_world == this) g_world = nullptr;
 }
@@ -187,10 +197,10 @@ void WorldScreen::draw_tiles() {
   const int32_t top = -floor_mod(camera_y(), m.tile_height());
   for (int32_t r = 0; r < VIEW_ROWS; ++r) {
     for (int32_t c = 0; c < VIEW_COLUMNS; ++c) {
-      const int32_t picture = tile_picture_index(m.entry_at(first_column + c, first_row + r));
-      if (picture < 0 || picture >= TILE_PICTURE_COUNT) continue;
-      g_tile_pictures[picture].draw(static_cast<int16_t>(left + c * m.tile_width()),
-                                    static_cast<int16_t>(top + r * m.tile_height()));
+      ImageHandle* picture = tile_picture(m.palette_position_at(first_column + c, first_row + r));
+      if (picture != nullptr) {
+        picture->draw(static_cast<int16_t>(left + c * m.tile_width()), static_cast<int16_t>(top + r * m.tile_height()));
+      }
     }
   }
 }

@@ -40,6 +40,8 @@ inline constexpr WarpRequest EVENT_WARP_B = {15, 4, 5, DIRECTION_UP};
 inline constexpr WarpRequest EVENT_WARP_C = {33, 47, 44, DIRECTION_LEFT};
 // The one area without an edge: the storyless games walk it for ever.
 inline constexpr int32_t ENDLESS_AREA = 43;
+// The story game's mode (storyless games are 0, Hard Mode 2..5).
+inline constexpr int32_t GAME_MODE_STORY = 1;
 
 // Status line colours (ARGB).
 inline constexpr uint32_t STATUS_WHITE = 0xFFFFFFFF;
@@ -51,7 +53,8 @@ inline constexpr uint32_t LOW_HP = 20;
 
 class WorldScreen : public Screen {
  public:
-  // Builds the 128 maps and puts the hero on START_WARP.
+  // Builds the 128 maps and puts the hero on START_WARP. The newest world
+  // tells the rests and quick saves where the hero is, until it goes.
   WorldScreen();
   ~WorldScreen() override;
 
@@ -130,10 +133,30 @@ class WorldScreen : public Screen {
   // Hit points a step takes (the hissing stick) or gives (the headdress).
   int32_t step_damage() const;
   int32_t step_heal() const;
-  // The area's edge is left by ship only, over open water.
+  // Puts the hero back where he slept (a place that names no area is his
+  // home), facing south, after the inns' kick-out test; then the rest's
+  // outcome, whose answer is returned.
+  int32_t wake_at_bed();
+
+  // ---- The sea -----------------------------------------------------------------------
+  // The area's edges are open water the ship may sail over.
   bool is_open_edge_map() const;
+  // The hero is more than SEA_MARGIN tiles beyond the edge he is heading for.
   bool past_edge() const;
+  // Sails on when past the edge of an open-edge area; true when it did.
   bool edge_travel();
+  // Takes the ship on to the next area by the area and the heading.
+  void sail_on();
+  // Spell isle 1 while a story game's spell trials are all ahead, else the woods isle.
+  int32_t default_sea_destination() const;
+  // Warps onto the area's sea entry without fade, save or a new escape
+  // count; the ship now lies on that area.
+  void sail_to_map(int32_t to_area);
+  // The area's landing line, SEA_MARGIN tiles out on the side the ship
+  // comes from; and the same with the home island's and the cave shore's
+  // corrections.
+  WarpRecord sea_entry(int32_t to_area, int32_t heading) const;
+  WarpRecord sea_entry_adjusted(int32_t to_area, int32_t heading) const;
 
   // ---- Scenes ------------------------------------------------------------------------
   void knighting_scene();

@@ -168,7 +168,7 @@ int32_t open_battle() {
 
 TEST_F(ActionTest, a_battle_step_ends_when_its_battle_screen_closes_and_tells_its_owner_once) {
   g_battles_started = 0;
-  g_battle_starter.start_pending_battle = open_battle;
+  g_encounter_hooks.start_pending_battle = open_battle;
   BattleStepAction step;
   RecordingOwner owner;
   step.start(nullptr, &owner);
@@ -183,7 +183,7 @@ TEST_F(ActionTest, a_battle_step_ends_when_its_battle_screen_closes_and_tells_it
   EXPECT_EQ(owner.told.size(), 1u);
 
   // No battle: nothing listens and the step stays running.
-  g_battle_starter.start_pending_battle = nullptr;
+  g_encounter_hooks.start_pending_battle = nullptr;
   g_last_battle_screen = nullptr;
   g_battle_screen_stand_in.listener = nullptr;
   step.start(nullptr, &owner);
@@ -191,7 +191,7 @@ TEST_F(ActionTest, a_battle_step_ends_when_its_battle_screen_closes_and_tells_it
   EXPECT_EQ(g_battle_screen_stand_in.listener, nullptr);
   EXPECT_EQ(step.owner, &owner);
   EXPECT_EQ(owner.told.size(), 1u);
-  g_battle_starter = BattleStarter{};
+  g_encounter_hooks = EncounterHooks{};
 }
 
 TEST(FlagListenerTest, running_a_follow_up_marks_its_word) {

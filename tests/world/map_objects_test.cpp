@@ -131,7 +131,7 @@ TEST_F(MapObjectsTest, a_statue_fights_while_intact_breaks_once_cracked_and_show
   static uint32_t* state_seen = nullptr;
   battle = -1;
   state_seen = nullptr;
-  g_battle_starter.statue_cracked = [](int32_t n, uint32_t* state) {
+  g_encounter_hooks.statue_cracked = [](int32_t n, uint32_t* state) {
     battle = n;
     state_seen = state;
     return 1;

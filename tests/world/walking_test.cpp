@@ -85,7 +85,7 @@ TEST_F(WalkingTest, a_wall_turns_the_hero_without_moving_him_and_a_pending_battl
   static int pending_seen = 0;
   calls = 0;
   pending_seen = 0;
-  g_battle_starter.start_pending_battle = [] {
+  g_encounter_hooks.start_pending_battle = [] {
     calls += 1;
     pending_seen += g_battle_pending;
     g_battle_pending = 0;
@@ -111,7 +111,7 @@ TEST_F(WalkingTest, a_pending_battle_or_a_busy_world_keeps_the_hero_from_startin
   make_area(TEST_AREA, {"....."});
   enter(TEST_AREA, 0, 0, DIRECTION_DOWN);
   hold(DIRECTION_RIGHT);
-  g_battle_starter.start_pending_battle = [] { return 0; };  // never starts, never clears
+  g_encounter_hooks.start_pending_battle = [] { return 0; };  // never starts, never clears
   g_battle_pending = 1;
   ticks(3);
   EXPECT_EQ(world().hero.moving, 0);

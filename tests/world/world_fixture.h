@@ -185,7 +185,7 @@ class WorldTest : public ::testing::Test {
     g_forced_encounter = 0;
     g_whistle_ticks = 0;
     g_random_seed = 12345;
-    g_battle_starter = BattleStarter{};
+    g_encounter_hooks = EncounterHooks{};
     world_ = std::make_unique<WorldScreen>();
     world_->run(nullptr);
   }
@@ -193,7 +193,7 @@ class WorldTest : public ::testing::Test {
   void TearDown() override {
     world_.reset();
     g_top_screen = nullptr;
-    g_battle_starter = BattleStarter{};
+    g_encounter_hooks = EncounterHooks{};
     g_battle_pending = 0;
     for (Image& p : g_tile_pictures) p.free();
     for (auto& frames : g_animations8)

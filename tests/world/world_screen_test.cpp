@@ -153,7 +153,7 @@ TEST_F(WorldScreenTest, the_endless_woods_have_no_edge) {
 TEST_F(WorldScreenTest, only_the_first_touch_trigger_runs_and_that_step_has_no_encounter) {
   static int encounters = 0;
   encounters = 0;
-  g_battle_starter.try_random_encounter = [] {
+  g_encounter_hooks.try_random_encounter = [] {
     encounters += 1;
     return 0;
   };
@@ -527,8 +527,8 @@ TEST_F(WorldScreenTest, a_warp_replaces_the_objects_and_puts_the_ship_back) {
   // An id without an area never reaches the map array: the hero goes home.
   world().warp({200, 7, 7});
   EXPECT_EQ(world().area, 9);
-  EXPECT_EQ(world().hero.x, 1);
-  EXPECT_EQ(world().hero.y, 2);
+  EXPECT_EQ(world().hero.x, 4);
+  EXPECT_EQ(world().hero.y, 3);
   world().warp({-5, 7, 7});
   EXPECT_EQ(world().area, 9);
   EXPECT_EQ(deleted, 2);
