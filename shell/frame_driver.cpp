@@ -16,15 +16,21 @@ uint32_t g_key_repeat_tick = 0;
 namespace {
 
 uint32_t sdl_ticks() { return SDL_GetTicks(); }
-int sdl_poll_event(SDL_Event* event) { return SDL_PollEvent(event); }
+// The wait has just pumped the window system's events into the queue, so
+// the queue is drained as it stands: pumping again for every event taken
+// costs a round to the window system each time and brings nothing new.
+int take_queued_event(SDL_Event* event) { return SDL_PeepEvents(event, 1, SDL_GETEVENT, SDL_ALLEVENTS) > 0 ? 1 : 0; }
 
 uint32_t base_tick() { return static_cast<uint32_t>(logic_tick_base_ms()); }
+
+// A frame the same as the one shown is not handed over again.
+void present_frame() { present_canvas(); }
 
 }  // namespace
 
 // Screens built before main restart the clocks, so the platform must be
 // usable before any constructor runs: a constant initialiser.
-constexpr FramePlatform PLATFORM{sdl_ticks, wait_for_any_event, sdl_poll_event, app_is_active, present_canvas};
+constexpr FramePlatform PLATFORM{sdl_ticks, wait_for_any_event, take_queued_event, app_is_active, present_frame};
 
 FramePlatform default_frame_platform() { return PLATFORM; }
 
