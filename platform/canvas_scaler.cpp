@@ -235,9 +235,9 @@ void run_mode1_row(const uint32_t* src, int32_t src_pitch, uint32_t* dst_row, in
 
 #if defined(__x86_64__) || defined(__i386__)
 
-// Eight blocks are done at a time, as two halves of four
-// blocks: the first half in the low 128 bits of every vector and the second
-// in the high 128 bits, so that every lane move stays within its 128 bits.
+// Eight blocks are done at a time, as two halves of four blocks: the first
+// half in the low 128 bits of every vector and the second in the high 128
+// bits, so that every lane move stays within its 128 bits.
 // Each source row is split into its blocks' columns (a vector each, lane b
 // of a half holding its block b), and every output row is worked out as one
 // such vector per output column of a block (a phase) and woven back into
@@ -777,35 +777,30 @@ template <bool HALVE>
 
 // ---- Modes 1, 2, 3 and 5 ----
 //
-// These kernels are generated from the term tables: every block column of
-// a source row becomes a vector (lane b of a half holding block b), every
-// output of a block row is worked out as the sum of its term sets over those
-// vectors, and the output columns of a block are woven back into the output
-// order. The compiler shares a term set applied twice to the same pixels.
+// The kernels of modes 2, 3 and 5 are generated from the term tables: every
+// block column of a source row becomes a vector (lane b of a half holding
+// block b), every output of a block row is worked out as the sum of its term
+// sets over those vectors, and the output columns of a block are woven back
+// into the output order. The compiler shares a term set applied twice to the
+// same pixels. Mode 1 has a kernel of its own.
 
 namespace generated {
 
 template <int S>
 [[gnu::always_inline]] inline void split(const uint32_t* row, __m256i (&column)[S]) {
-  if constexpr (S == 2) {
-    const mode7::Columns c = mode7::split(row);
-    column[0] = c.first;
-    column[1] = c.second;
-  } else if constexpr (S == 4) {
+  if constexpr (S == 4) {
     mode6::split(row, column);
   } else {
     split_odd<S>(row, column);
   }
 }
 
-// Weaving the W output columns of eight blocks into the output row. With
-// one column the lanes are already in order; two and six pair the columns
-// into 64-bit units first, so that a block's units fall into whole quarters.
+// Weaving the W output columns of eight blocks into the output row. Two
+// and six pair the columns into 64-bit units first, so that a block's units
+// fall into whole quarters.
 template <int W>
 [[gnu::always_inline]] inline void weave(const __m256i (&phase)[W], uint32_t* out) {
-  if constexpr (W == 1) {
-    store(out, phase[0]);
-  } else if constexpr (W == 2) {
+  if constexpr (W == 2) {
     const __m256i lo = _mm256_unpacklo_epi32(phase[0], phase[1]);  // blocks 0, 1 of each half
     const __m256i hi = _mm256_unpackhi_epi32(phase[0], phase[1]);  // blocks 2, 3
     store(out, _mm256_permute2x128_si256(lo, hi, 0x20));
@@ -955,8 +950,6 @@ void scale(int mode, bool scanlines, const uint32_t* src, int32_t src_pitch, uin
 
 namespace wide {
 
-bool has_kernel(int mode) { return mode >= 1 && mode <= 8 && mode != 4; }
-
 // Checked outside the AVX2 code, which must not run before it says so.
 bool available() {
   static const bool avx2 = __builtin_cpu_supports("avx2");
@@ -1038,7 +1031,8 @@ bool scale_pixels(int mode, bool scanlines, const uint32_t* src, int32_t src_wid
   range(layout.x0, src_width / s, dst_width, col_first, col_end);
   range(layout.y0, src_height / s, dst_height, row_first, row_end);
 #if defined(__x86_64__) || defined(__i386__)
-  if (wide::has_kernel(mode) && wide::available()) {
+  // Every mode with a filter has a vector kernel.
+  if (wide::available()) {
     wide::scale(mode, scanlines, src, src_pitch, dst, dst_pitch, layout.x0, layout.y0, col_first, col_end, row_first,
                 row_end);
     return true;

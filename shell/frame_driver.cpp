@@ -48,13 +48,15 @@ uint32_t next_frame_due() {
 void wait_for_any_event() {
   SDL_Event peeked;
   for (;;) {
-    SDL_PumpEvents();
     // An error (no event system) would never end the wait either.
-    if (SDL_PeepEvents(&peeked, 1, SDL_PEEKEVENT, SDL_ALLEVENTS) != 0) return;
+    if (SDL_PeepEvents(&peeked, 1, SDL_PEEKEVENT, SDL_ALLEVENTS) != 0) break;
     const int32_t left = static_cast<int32_t>(next_frame_due() - SDL_GetTicks());
-    if (left <= 0) return;
+    if (left <= 0) break;
     SDL_Delay(static_cast<uint32_t>(left));
   }
+  // One round to the window system a pass: what came in while the pass ran
+  // or the wait slept is taken in here, at most a tick late.
+  SDL_PumpEvents();
 }
 
 uint32_t tick_length() {
