@@ -1,5 +1,6 @@
 #include "platform/image.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/settings.h"
@@ -167,7 +168,44 @@ bool Image::copy_turned(const Image& source) {
 
 // ---- Loadable images --------------------------------------------------------
 
-void AlphaImage::prepare() { convert_for_display(*this, true); }
+void AlphaImage::prepare() {
+  convert_for_display(*this, true);
+  bounds_of_ = nullptr;
+}
+
+void AlphaImage::free() {
+  Image::free();
+  bounds_of_ = nullptr;
+}
+
+int AlphaImage::draw_drawn_part(int16_t x, int16_t y) {
+  if (surface_ == nullptr || surface_->format->Amask == 0) return draw(x, y);
+  if (bounds_of_ != surface_) {
+    PixelLock lock(surface_);
+    if (!lock.ok()) return draw(x, y);
+    const uint32_t amask = surface_->format->Amask;
+    int left = surface_->w, right = -1, top = surface_->h, bottom = -1;
+    for (int row = 0; row < surface_->h; ++row) {
+      const uint32_t* p = lock.row(row);
+      int first = 0;
+      while (first < surface_->w && (p[first] & amask) == 0) ++first;
+      if (first == surface_->w) continue;
+      int last = surface_->w - 1;
+      while ((p[last] & amask) == 0) --last;
+      left = std::min(left, first);
+      right = std::max(right, last);
+      top = std::min(top, row);
+      bottom = row;
+    }
+    drawn_ = right < 0 ? SDL_Rect{0, 0, 0, 0}
+                       : SDL_Rect{static_cast<int16_t>(left), static_cast<int16_t>(top),
+                                  static_cast<uint16_t>(right - left + 1), static_cast<uint16_t>(bottom - top + 1)};
+    bounds_of_ = surface_;
+  }
+  if (drawn_.w == 0) return 0;
+  return draw_part(static_cast<int16_t>(x + drawn_.x), static_cast<int16_t>(y + drawn_.y), drawn_.x, drawn_.y,
+                   drawn_.w, drawn_.h);
+}
 
 void OpaqueImage::prepare() { convert_opaque(*this); }
 

@@ -91,6 +91,18 @@ class AlphaImage : public LoadableImage {
  public:
   using LoadableImage::LoadableImage;
   void prepare() override;
+  void free() override;
+
+  // Draws the same as draw(), blitting only the smallest rectangle that
+  // holds every pixel that is not fully transparent: a large picture that
+  // covers little of itself (a layer of the hero) then costs little. The
+  // rectangle is found on the first call after the picture was made ready.
+  // A picture converted without alpha is drawn whole.
+  int draw_drawn_part(int16_t x, int16_t y);
+
+ private:
+  SDL_Surface* bounds_of_ = nullptr;  // the surface `drawn_` was found on
+  SDL_Rect drawn_{0, 0, 0, 0};
 };
 
 // Drawn opaque in the canvas format.

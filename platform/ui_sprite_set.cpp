@@ -7,23 +7,6 @@ UiSpriteSet* g_ui_sprite_set = nullptr;
 
 namespace {
 
-// Calls step(character) for each two-byte character and step(nullptr) for
-// each space, in order.
-template <typename Step>
-void for_each_caption_character(const char* text, Step step) {
-  if (!text) return;
-  for (const auto* p = reinterpret_cast<const uint8_t*>(text); *p;) {
-    if (*p >= 0x80) {
-      if (p[1] == 0) return;
-      step(reinterpret_cast<const char*>(p));
-      p += 2;
-    } else {
-      if (*p == ' ') step(nullptr);
-      ++p;
-    }
-  }
-}
-
 void cut(Image& piece, Image* source, int32_t x, int32_t y, int32_t w, int32_t h) {
   cut_frame(piece, *source, static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<uint16_t>(w),
             static_cast<uint16_t>(h), true);

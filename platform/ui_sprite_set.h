@@ -7,6 +7,24 @@
 
 #include "platform/image.h"
 
+// Walks a caption: step(character) for each two-byte character and
+// step(nullptr) for each space, in order; other bytes are skipped and a lead
+// byte without its second byte ends the walk.
+template <typename Step>
+void for_each_caption_character(const char* text, Step step) {
+  if (!text) return;
+  for (const auto* p = reinterpret_cast<const uint8_t*>(text); *p;) {
+    if (*p >= 0x80) {
+      if (p[1] == 0) return;
+      step(reinterpret_cast<const char*>(p));
+      p += 2;
+    } else {
+      if (*p == ' ') step(nullptr);
+      ++p;
+    }
+  }
+}
+
 // Caption text lengths: a two-byte character counts 48 pixels across (24
 // down, in vertical text), a space 12 (6); other bytes count nothing, and a
 // lead byte without its second byte ends the text.

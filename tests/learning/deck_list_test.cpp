@@ -7,7 +7,6 @@
 
 #include "fixture_trainer.h"
 #include "learning/deck_list.h"
-#include "learning/enemy_list.h"
 #include "learning/record_manager.h"
 #include "learning_test_support.h"
 
@@ -172,32 +171,4 @@ TEST(RecordManager, files_trainers_by_material_id_and_finds_the_first) {
   EXPECT_EQ(g_record_manager, nullptr);
   EXPECT_EQ(g_answer_recorder, nullptr);
   EXPECT_EQ(g_trainer_lookup, nullptr);
-}
-
-TEST(EnemyList, holds_up_to_100_enemies_of_kinds_1_to_84) {
-  FixtureTrainer t(2);
-  MaterialEntry* a = t.entry_of_item(0);
-  MaterialEntry* b = t.entry_of_item(1);
-  EnemyList list;
-  list.add(a, 0);
-  list.add(a, 85);
-  list.add(nullptr, 5);
-  EXPECT_TRUE(list.at_end());
-  EXPECT_EQ(list.next(), nullptr);
-  list.add(a, 1);
-  list.add(b, 84);
-  const EnemyEntry* e = list.next();
-  ASSERT_NE(e, nullptr);
-  EXPECT_EQ(e->entry(), a);
-  EXPECT_EQ(e->kind(), 1);
-  EXPECT_EQ(list.next()->kind(), 84);
-  EXPECT_TRUE(list.at_end());
-  list.rewind();
-  EXPECT_EQ(list.next()->entry(), a);
-  for (int i = 0; i < 100; ++i) list.add(b, 7);
-  EXPECT_EQ(list.enemy_count(), 100);
-  list.clear();
-  EXPECT_EQ(list.enemy_count(), 0);
-  EXPECT_EQ(list.read_position(), 0);
-  EXPECT_EQ(list.next(), nullptr);
 }

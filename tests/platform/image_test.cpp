@@ -299,3 +299,69 @@ TEST_F(ImageTest, conversions_follow_the_canvas_and_the_alpha_rule) {
 }
 
 }  // namespace
+
+namespace {
+
+// A sparse picture: transparent but for a half-transparent pixel at (3, 2)
+// and an opaque one at (9, 6).
+void paint_sparse(AlphaImage& image) {
+  std::vector<uint32_t> pixels(12 * 10, 0x00000000u);
+  pixels[2 * 12 + 3] = 0x80ff0000u;
+  pixels[6 * 12 + 9] = 0xff00ff00u;
+  fill(image, pixels);
+}
+
+TEST_F(ImageTest, drawing_only_the_drawn_part_leaves_the_same_picture) {
+  for (uint32_t no_alpha : {0u, 1u}) {
+    SCOPED_TRACE(no_alpha);
+    g_settings[SETTING_NO_ALPHA] = no_alpha;
+    AlphaImage image(12, 10, true);
+    paint_sparse(image);
+    image.prepare();
+    SDL_FillRect(canvas_, nullptr, 0x0000ff);
+    image.draw(20, 30);
+    std::vector<uint32_t> whole;
+    for (int y = 0; y < 64; ++y)
+      for (int x = 0; x < 64; ++x) whole.push_back(canvas_pixel(x, y));
+    SDL_FillRect(canvas_, nullptr, 0x0000ff);
+    EXPECT_EQ(image.draw_drawn_part(20, 30), 0);
+    std::vector<uint32_t> part;
+    for (int y = 0; y < 64; ++y)
+      for (int x = 0; x < 64; ++x) part.push_back(canvas_pixel(x, y));
+    EXPECT_EQ(part, whole) << "opaque pictures draw whole, alpha ones the same pixels";
+    if (no_alpha) {
+      EXPECT_EQ(canvas_pixel(20, 30), 0u) << "a picture without alpha shows its transparent black";
+    }
+  }
+}
+
+TEST_F(ImageTest, the_drawn_part_is_found_again_for_a_new_picture) {
+  AlphaImage image(12, 10, true);
+  paint_sparse(image);
+  image.prepare();
+  SDL_FillRect(canvas_, nullptr, 0x0000ff);
+  image.draw_drawn_part(0, 0);
+  EXPECT_EQ(canvas_pixel(9, 6), 0x00ff00u);
+
+  // Freed and filled again with its pixel further out: the old rectangle
+  // would cut it off.
+  image.free();
+  ASSERT_TRUE(image.allocate(12, 10, true));
+  std::vector<uint32_t> pixels(12 * 10, 0x00000000u);
+  pixels[9 * 12 + 11] = 0xffffffffu;
+  fill(image, pixels);
+  image.prepare();
+  SDL_FillRect(canvas_, nullptr, 0x0000ff);
+  image.draw_drawn_part(0, 0);
+  EXPECT_EQ(canvas_pixel(11, 9), 0xffffffu);
+  EXPECT_EQ(canvas_pixel(9, 6), 0x0000ffu);
+
+  AlphaImage empty(5, 5, true);
+  fill(empty, std::vector<uint32_t>(25, 0u));
+  empty.prepare();
+  EXPECT_EQ(empty.draw_drawn_part(0, 0), 0) << "nothing to draw";
+  AlphaImage none;
+  EXPECT_EQ(none.draw_drawn_part(0, 0), -1);
+}
+
+}  // namespace

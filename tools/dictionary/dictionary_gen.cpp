@@ -7,8 +7,6 @@
 // A line that has the wrong number of fields, or a character that EUC-JP
 // cannot hold, stops the build with the file and line.
 
-#include <iconv.h>
-
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -18,6 +16,9 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "tools/dictionary/text_fields.h"
+#include "tools/eucjp/euc_jp.h"
 
 namespace {
 
@@ -36,21 +37,6 @@ struct Source {
   std::exit(1);
 }
 
-std::vector<std::string> split(const std::string& text, char sep) {
-  std::vector<std::string> out;
-  std::string cur;
-  for (char c : text) {
-    if (c == sep) {
-      out.push_back(cur);
-      cur.clear();
-    } else {
-      cur += c;
-    }
-  }
-  out.push_back(cur);
-  return out;
-}
-
 Source read_source(const std::string& dir, const std::string& name, size_t fields) {
   Source s;
   s.path = dir + "/" + name;
@@ -62,7 +48,7 @@ Source read_source(const std::string& dir, const std::string& name, size_t field
     ++n;
     if (!line.empty() && line.back() == '\r') fail(s.path + ":" + std::to_string(n), "CR in line");
     if (line.empty() || line[0] == '#') continue;
-    Row r{n, split(line, '\t')};
+    Row r{n, split_fields(line, '\t')};
     if (r.fields.size() != fields)
       fail(s.path + ":" + std::to_string(n),
            "expected " + std::to_string(fields) + " fields, found " + std::to_string(r.fields.size()));
@@ -73,41 +59,7 @@ Source read_source(const std::string& dir, const std::string& name, size_t field
 
 std::string where(const Source& s, const Row& r) { return s.path + ":" + std::to_string(r.line); }
 
-// UTF-8 to EUC-JP through iconv; anything that does not convert is an error.
-class Converter {
- public:
-  Converter() : cd_(iconv_open("EUC-JP", "UTF-8")) {
-    if (cd_ == reinterpret_cast<iconv_t>(-1)) fail("iconv", "no UTF-8 to EUC-JP conversion");
-  }
-  ~Converter() { iconv_close(cd_); }
-  Converter(const Converter&) = delete;
-  Converter& operator=(const Converter&) = delete;
-
-  bool convert(const std::string& in, std::string& out) {
-    out.clear();
-    iconv(cd_, nullptr, nullptr, nullptr, nullptr);
-    std::vector<char> src(in.begin(), in.end());
-    std::vector<char> dst(in.size() * 2 + 8);
-    char* ip = src.data();
-    size_t il = src.size();
-    char* op = dst.data();
-    size_t ol = dst.size();
-    if (iconv(cd_, &ip, &il, &op, &ol) == static_cast<size_t>(-1)) return false;
-    out.assign(dst.data(), op);
-    // One-byte half-width katakana and the three-byte supplementary set are
-    // not characters the game's fonts draw.
-    for (size_t i = 0; i < out.size(); ++i) {
-      unsigned char c = static_cast<unsigned char>(out[i]);
-      if (c == 0x8E || c == 0x8F) return false;
-    }
-    return true;
-  }
-
- private:
-  iconv_t cd_;
-};
-
-Converter* g_converter = nullptr;
+EucJpConverter* g_converter = nullptr;
 
 // Decodes UTF-8 into code points; the sources are checked UTF-8 text.
 std::vector<uint32_t> code_points(const std::string& s) {
@@ -151,26 +103,11 @@ std::string to_katakana(const std::string& s) {
 
 const char* const NULL_FIELD = "\\N";
 
-// A C++ string literal of the EUC-JP bytes. Octal escapes, because a hex
-// escape would swallow a following hex digit.
+// A C++ string literal of the EUC-JP bytes of a UTF-8 text.
 std::string literal(const std::string& text, const std::string& at) {
   std::string euc;
-  if (!g_converter->convert(text, euc)) fail(at, "not convertible to EUC-JP: " + text);
-  std::string out = "\"";
-  for (unsigned char c : euc) {
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += static_cast<char>(c);
-    } else if (c >= 0x20 && c < 0x7F) {
-      out += static_cast<char>(c);
-    } else {
-      char buf[8];
-      std::snprintf(buf, sizeof buf, "\\%03o", c);
-      out += buf;
-    }
-  }
-  out += "\"";
-  return out;
+  if (!g_converter->convert(text, &euc)) fail(at, "not convertible to EUC-JP: " + text);
+  return cpp_string_literal(euc);
 }
 
 std::string text_or_null(const std::string& text, const std::string& at) {
@@ -184,7 +121,7 @@ class Writer {
   // A list field: the items are joined by '|' in the sources.
   std::string list(const std::string& joined, const std::string& at) {
     if (joined.empty()) return "{0, nullptr}";
-    std::vector<std::string> items = split(joined, '|');
+    std::vector<std::string> items = split_fields(joined, '|');
     for (const std::string& item : items)
       if (item.empty()) fail(at, "empty list item in: " + joined);
     return list_of(items, at);
@@ -282,16 +219,16 @@ void emit_word_table(Writer& w, const Source& src, const std::string& name, cons
   for (const Row& r : src.rows) {
     const std::vector<std::string>& f = r.fields;
     std::string at = where(src, r);
-    if (f[10] != "0" && f[10] != "1") fail(at, "the last field says 1 or 0");
-    if (unhinted && f[10] == "0") continue;
+    if (f[11] != "0" && f[11] != "1") fail(at, "the last field says 1 or 0");
+    if (unhinted && f[11] == "0") continue;
     b << "  {" << literal(f[0], at) << ", " << literal(f[1], at) << ", " << literal(to_katakana(f[1]), at)
       << ", " << literal(to_katakana(f[2]), at) << ", ";
     if (unhinted)
       b << "nullptr, nullptr, ";
     else
       b << literal(f[3], at) << ", " << literal(f[4], at) << ", ";
-    b << literal(f[5], at) << ", " << literal(f[6], at) << ", {0, nullptr}, " << literal(f[7], at) << ", "
-      << w.list(f[8], at) << ", " << to_int(f[9], at) << "},\n";
+    b << literal(f[5], at) << ", " << literal(f[6], at) << ", " << w.list(f[10], at) << ", "
+      << literal(f[7], at) << ", " << w.list(f[8], at) << ", " << to_int(f[9], at) << "},\n";
     ++n;
   }
   b << "};\nstatic_assert(sizeof " << records << " / sizeof " << records << "[0] == " << count << ");\n";
@@ -300,8 +237,8 @@ void emit_word_table(Writer& w, const Source& src, const std::string& name, cons
 
 void emit_words(const std::string& data, const std::string& out) {
   Writer w(out + "/dictionary_words.cpp");
-  Source special = read_source(data, "special_words.tsv", 11);
-  Source compound = read_source(data, "compound_words.tsv", 11);
+  Source special = read_source(data, "special_words.tsv", 12);
+  Source compound = read_source(data, "compound_words.tsv", 12);
   emit_word_table(w, special, "special_word", "SPECIAL_WORD_COUNT", false);
   emit_word_table(w, special, "unhinted_special_word", "UNHINTED_SPECIAL_WORD_COUNT", true);
   emit_word_table(w, compound, "compound_word", "COMPOUND_WORD_COUNT", false);
@@ -538,7 +475,7 @@ void emit_kana(const std::string& data, const std::string& out) {
   for (const Row& r : codes.rows) {
     std::string at = where(codes, r);
     std::string euc;
-    if (!g_converter->convert(r.fields[0], euc) || euc.size() != 2) fail(at, "one two-byte character expected");
+    if (!g_converter->convert(r.fields[0], &euc) || euc.size() != 2) fail(at, "one two-byte character expected");
     uint32_t word = static_cast<unsigned char>(euc[0]) | (static_cast<uint32_t>(static_cast<unsigned char>(euc[1])) << 8);
     char buf[16];
     std::snprintf(buf, sizeof buf, "0x%04X", word);
@@ -556,7 +493,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s <data folder> <output folder>\n", argv[0]);
     return 2;
   }
-  Converter converter;
+  EucJpConverter converter;
+  if (!converter.ok()) fail("iconv", "no UTF-8 to EUC-JP conversion");
   g_converter = &converter;
   std::string data = argv[1];
   std::string out = argv[2];
