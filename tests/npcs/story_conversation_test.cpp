@@ -197,3 +197,74 @@ TEST_F(StoryConversationTest, defeat_wakes_the_hero_at_home_without_his_gold) {
 }
 
 }  // namespace
+
+namespace {
+
+// The errands from the first to the last with the shared seed at 1: before
+// each errand the brother says something (the generator's rolls from seed
+// 1 are 2, 2, 6, 3, 5, 3, 1, 3, 6 out of six), then takes what he asked
+// for, and the home table serves the next dish with the next bonus.
+TEST_F(StoryConversationTest, brother_through_every_errand) {
+  struct Stage {
+    const char* remark;  // what he says before he has his thing
+    int32_t item;        // the thing
+    const char* thanks;
+    const char* dish;
+    uint32_t bonus;
+  };
+  const char* const penniless =
+      "We could live in town if not for the wall tax. // . . . // Don't worry, the slimes just want money! // Our "
+      "abject poverty protects us better than stone walls.";
+  const char* const starved =
+      "Don't mind me, I'm just your poor half-starved brother who tends the fields while you're off doing whatever "
+      "it is you do instead of actually // selling potatoes.";
+  const Stage stages[] = {
+      {penniless, ITEM_KITCHEN_OIL,
+       "Oh, you brought some oil! Now I can fry things instead of roasting everything.", "Fried potatoes", 1},
+      {"You shouldn't rest here. The slimes will attack and steal that gold.", ITEM_SALT,
+       "Oh, you brought salt! This will make life easier. It was so much work to gather even a little on the coast.",
+       "Salty potato chips", 3},
+      {"You're making money from somewhere, but we still need to sell these potatoes, right?", ITEM_SEEDS,
+       "Oh, you brought some seeds! I can plant a garden!", "Potato-vegetable soup", 7},
+      {starved, ITEM_CHICKEN, "Oh, you brought a chicken! I bet we'll get a lot of eggs.", "Eggs and hash browns",
+       10},
+      {"The potatoes don't seem so urgent any more.", ITEM_SPICES,
+       "Oh, you brought spices! These must have been expensive. Could you really afford them?", "Spicy potato hash",
+       15},
+      {starved, ITEM_PIG, "Oh, you brought a pig! How long has it been since we ate real meat?", "Bacon and eggs",
+       20},
+      {"Despite our ample supply of potatoes and comfy piles of filthy straw, you may find the inn in town more "
+       "restful.",
+       ITEM_FISHING_ROD, "Oh, you brought a fishing rod! For me? I've always wanted to try that...", "Fish", 25},
+  };
+  StoryTalkBrotherRequest brother;
+  StoryTalkHomeMeal table;
+  g_random_seed = 1;
+  for (uint32_t s = 0; s < 7; ++s) {
+    SCOPED_TRACE(s);
+    const Stage& stage = stages[s];
+    g_player_state[PS_GOLD] = s == 0 ? 0 : 50;
+    talk_to(brother);
+    EXPECT_EQ(transcript({}), (Transcript{stage.remark}));
+    add_item(stage.item);
+    talk_to(brother);
+    EXPECT_EQ(transcript({}), (Transcript{stage.thanks}));
+    EXPECT_EQ(count_item(stage.item), 0);
+    EXPECT_EQ(g_player_state[PS_ERRAND_STAGE], s + 1);
+
+    g_player_state[PS_MEALS_TODAY] = 0;
+    g_player_state[PS_HP] = 10;
+    talk_to(table);
+    EXPECT_EQ(transcript({}), (Transcript{std::string(stage.dish) + " for breakfast again?"}));
+    EXPECT_EQ(g_player_state[PS_HP], 100 + stage.bonus);
+  }
+  // Nothing more to bring: roll 3, then roll 6, the last stage's remark.
+  talk_to(brother);
+  EXPECT_EQ(transcript({}), (Transcript{starved}));
+  talk_to(brother);
+  EXPECT_EQ(transcript({}),
+            (Transcript{"I love fishing! I'll fish every day from now on. It's easy to sell the fish in town, too."}));
+  EXPECT_EQ(g_player_state[PS_ERRAND_STAGE], 7u);
+}
+
+}  // namespace
