@@ -6,6 +6,7 @@
 #include "world/player_state.h"
 
 HeroPlaceSource g_hero_place_source = nullptr;
+RestHooks g_rest_hooks;
 
 namespace {
 
@@ -31,3 +32,9 @@ void record_rest(int32_t type) {
     g_player_state[PS_EGG_DELIVERED] = 1;
   }
 }
+
+void overstay_charge() {
+  if (g_rest_hooks.overstay_charge != nullptr) g_rest_hooks.overstay_charge();
+}
+
+int32_t wake_up() { return g_rest_hooks.wake_up != nullptr ? g_rest_hooks.wake_up() : 0; }

@@ -1,8 +1,10 @@
 #pragma once
-// Going to sleep: what a rest writes into the player state before the game
-// is saved. The rest type, the check-in time on the game clock and the
-// sleeping place are kept, so that a continued game wakes where the hero
-// lay down and judges the rest by the real time that passed.
+// Going to sleep and waking up: what a rest writes into the player state
+// before the game is saved, and what the world asks of the rest rules when
+// the hero wakes at the bed of a continued game. The rest type, the
+// check-in time on the game clock and the sleeping place are kept, so that
+// a continued game wakes where the hero lay down and judges the rest by the
+// real time that passed.
 
 #include <cstdint>
 
@@ -43,3 +45,16 @@ extern HeroPlaceSource g_hero_place_source;
 // it was (but for the tavern's, which is always the same). Saving and what
 // follows the save are the caller's.
 void record_rest(int32_t type);
+
+// What waking asks of the rest rules, which install their operations here;
+// without them waking changes nothing and tells nothing.
+struct RestHooks {
+  // The inns' kick-out test, run before the hero is put back at his bed.
+  void (*overstay_charge)() = nullptr;
+  // The outcome of the rest, shown as a chain of notices over the world.
+  int32_t (*wake_up)() = nullptr;
+};
+extern RestHooks g_rest_hooks;
+
+void overstay_charge();
+int32_t wake_up();
