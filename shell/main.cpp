@@ -1,6 +1,11 @@
+// The composition root: the game's services are handed to the folders that
+// call them before anything starts.
+#include "game/player_files.h"
 #include "shell/start_up.h"
+#include "world/world_rules.h"
 
 int main(int argc, char** argv) {
+  install_world_rules(save_game_state);
   read_command_line(argc, argv);
   return start_up(main_loop) ? 0 : 1;
 }
