@@ -7,6 +7,7 @@
 #include "world/inventory.h"
 #include "world/item_table.h"
 #include "world/player_state.h"
+#include "world/rest.h"
 #include "world/world_screen.h"
 
 StoryTalkKnighting g_knighting_story_window;
@@ -304,6 +305,31 @@ void StoryTalkWakeAtHome::compose() {
   }
   word(PS_MAX_HP) = START_MAX_HP;
   add(nullptr).add("Ugh!").add("I feel terrible!");
+}
+
+// ---- Inns ------------------------------------------------------------------------------
+
+namespace {
+constexpr char INN_QUESTION[] = "   Rest?  (20 GP)";
+}  // namespace
+
+StoryTalkVillageInn::StoryTalkVillageInn() : rest_prompt(INN_QUESTION, REST_INN) {}
+
+void StoryTalkVillageInn::compose() {
+  if (word(PS_GOLD) == word(PS_GOLD_CAP) && word(PS_SHIP_OWNED) == 0) {
+    follow_up = nullptr;
+    add("Wow!  That's a lot of money!  Where are you taking it all?");
+    return;
+  }
+  follow_up = &rest_prompt;
+  add("Welcome to Jagaimo Village Inn!");
+}
+
+StoryTalkWelcomeTraveller::StoryTalkWelcomeTraveller() : rest_prompt(INN_QUESTION, REST_TAVERN) {}
+
+void StoryTalkWelcomeTraveller::compose() {
+  follow_up = &rest_prompt;
+  add("Welcome, traveller!");
 }
 
 // ---- Tables -----------------------------------------------------------------------------

@@ -13,6 +13,7 @@
 
 #include "shell/paged_message_box.h"
 #include "shell/screen.h"
+#include "world/sleep.h"
 
 // One story window on one of the two chained boxes. Each opening empties
 // the window and composes it anew.
@@ -142,6 +143,27 @@ class StoryTalkKnighting : public StoryTalkWindowInPlace {
 class StoryTalkWakeAtHome : public StoryTalkWindowInPlace {
  public:
   void compose() override;
+};
+
+// ---- Inns ---------------------------------------------------------------------------
+
+// The keeper of the village inn offers a night for 20 gold, unless the hero
+// comes in with a full purse and no ship to have earned it with.
+class StoryTalkVillageInn : public StoryTalkWindowOver {
+ public:
+  StoryTalkVillageInn();
+  void compose() override;
+
+  InnYesNoBox rest_prompt;
+};
+
+// The tavern keeper of the nameless village always offers a night.
+class StoryTalkWelcomeTraveller : public StoryTalkWindowOver {
+ public:
+  StoryTalkWelcomeTraveller();
+  void compose() override;
+
+  InnYesNoBox rest_prompt;
 };
 
 // ---- Tables -----------------------------------------------------------------------

@@ -13,6 +13,8 @@
 #include "world/inventory.h"
 #include "world/item_table.h"
 #include "world/player_state.h"
+#include "world/rest.h"
+#include "world/sleep.h"
 
 namespace {
 
@@ -265,6 +267,98 @@ TEST_F(StoryConversationTest, brother_through_every_errand) {
   EXPECT_EQ(transcript({}),
             (Transcript{"I love fishing! I'll fish every day from now on. It's easy to sell the fish in town, too."}));
   EXPECT_EQ(g_player_state[PS_ERRAND_STAGE], 7u);
+}
+
+}  // namespace
+
+namespace {
+
+int g_saves = 0;
+int32_t counting_saver() {
+  g_saves += 1;
+  return 1;
+}
+
+class InnTest : public StoryConversationTest {
+ protected:
+  void SetUp() override {
+    StoryConversationTest::SetUp();
+    saved_saver_ = g_game_saver;
+    g_game_saver = counting_saver;
+    g_saves = 0;
+  }
+  void TearDown() override {
+    g_game_saver = saved_saver_;
+    StoryConversationTest::TearDown();
+  }
+
+ private:
+  GameSaver saved_saver_ = nullptr;
+};
+
+const char* const QUESTION = "?    Rest?  (20 GP)";
+
+TEST_F(InnTest, village_inn_by_the_purse) {
+  StoryTalkVillageInn inn;
+  enter(6, 14, 2, DIRECTION_UP);
+  const std::string welcome = "Welcome to Jagaimo Village Inn!";
+  struct Case {
+    const char* label;
+    uint32_t gold;
+    uint32_t ship;
+    int answer;
+    Transcript said;
+    uint32_t gold_after;
+    int saves;
+  };
+  // Each case talks to the same keeper: the one before a full purse offered
+  // a rest.
+  const Case cases[] = {
+      {"one less than full", 99998, 0, 1, {welcome, std::string(QUESTION) + " > No"}, 99998, 0},
+      {"a full purse and no ship", 99999, 0, 0,
+       {"Wow! That's a lot of money! Where are you taking it all?"}, 99999, 0},
+      {"a full purse and a ship", 99999, 1, 1, {welcome, std::string(QUESTION) + " > No"}, 99999, 0},
+      {"19 gold", 19, 0, 0, {welcome, std::string(QUESTION) + " > Yes", "Hey! You haven't got enough!"}, 19, 0},
+      {"20 gold", 20, 0, 0, {welcome, std::string(QUESTION) + " > Yes", "! Thanks for playing.  Come back soon!"}, 0,
+       1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    g_top_screen = &world();
+    g_player_state[PS_GOLD] = c.gold;
+    g_player_state[PS_SHIP_OWNED] = c.ship;
+    g_player_state[PS_REST_TYPE] = 0;
+    talk_to(inn);
+    EXPECT_EQ(transcript({c.answer}), c.said);
+    EXPECT_EQ(g_player_state[PS_GOLD], c.gold_after);
+    EXPECT_EQ(g_saves, c.saves);
+    if (c.saves == 0) {
+      EXPECT_EQ(g_player_state[PS_REST_TYPE], 0u) << "no rest";
+      continue;
+    }
+    EXPECT_EQ(g_player_state[PS_REST_TYPE], static_cast<uint32_t>(REST_INN));
+    EXPECT_EQ(g_player_state[PS_SLEEP_MAP], 6u);
+    EXPECT_EQ(g_player_state[PS_SLEEP_X], 3u);
+    EXPECT_EQ(g_player_state[PS_SLEEP_Y], 2u);
+    g_saves = 0;
+  }
+  g_top_screen = &world();
+}
+
+TEST_F(InnTest, tavern_always_offers_its_back_room) {
+  StoryTalkWelcomeTraveller tavern;
+  enter(38, 2, 4, DIRECTION_LEFT);
+  g_player_state[PS_GOLD] = 99999;
+  talk_to(tavern);
+  EXPECT_EQ(transcript({0}), (Transcript{"Welcome, traveller!", std::string(QUESTION) + " > Yes",
+                                         "! Thanks for playing.  Come back soon!"}));
+  EXPECT_EQ(g_player_state[PS_GOLD], 99979u);
+  EXPECT_EQ(g_player_state[PS_REST_TYPE], static_cast<uint32_t>(REST_TAVERN));
+  EXPECT_EQ(g_player_state[PS_SLEEP_MAP], 39u);
+  EXPECT_EQ(g_player_state[PS_SLEEP_X], 4u);
+  EXPECT_EQ(g_player_state[PS_SLEEP_Y], 5u);
+  EXPECT_EQ(g_saves, 1);
+  g_top_screen = &world();
 }
 
 }  // namespace

@@ -5,12 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "shell/menu_screen.h"
 #include "shell/message_box.h"
+#include "shell/notice_box.h"
+#include "shell/yes_no_box.h"
 #include "world/player_state.h"
 #include "world/world_fixture.h"
 
@@ -96,13 +99,17 @@ class StoryWindowTest : public world_test::WorldTest {
 
   // Plays what comes on top until the world is back, as a player does:
   // each window is read page by page (SPACE shows a page whole, SPACE again
-  // turns it or closes the last), and each menu is answered with the next
-  // row of choices (TAB moves down a row, ENTER chooses; -1 is ESC). A
-  // window's entry is its pages joined by " // ", a menu's "> " and the
-  // chosen option.
+  // turns it or closes the last), each menu is answered with the next row
+  // of choices (TAB moves down a row, ENTER chooses; -1 is ESC), and each
+  // question with the next choice too (0 Yes, 1 No, -1 ESC). A window's
+  // entry is its pages joined by " // ", a menu's "> " and the chosen
+  // option, a question's "? ", its text and the answer. A screen that ends
+  // the game (the goodbye after a rest) ends the transcript with "! " and
+  // its text.
   std::vector<std::string> transcript(std::vector<int> choices) {
     std::vector<std::string> seen;
     size_t next_choice = 0;
+    std::vector<MessageBox*> read;
     for (int guard = 0; guard < 32 && !world_on_top() && g_top_screen != nullptr; ++guard) {
       if (auto* menu = dynamic_cast<MenuScreen*>(g_top_screen)) {
         if (next_choice >= choices.size()) {
@@ -122,12 +129,43 @@ class StoryWindowTest : public world_test::WorldTest {
         menu->on_key(KEY_ENTER);
         continue;
       }
-      auto* box = dynamic_cast<MessageBox*>(g_top_screen);
-      if (box == nullptr) {
-        // What a box leaves on top once it has closed itself.
-        g_top_screen->update();
+      if (auto* question = dynamic_cast<YesNoBox*>(g_top_screen)) {
+        if (next_choice >= choices.size()) {
+          ADD_FAILURE() << "a question with no choice left";
+          break;
+        }
+        const int answer = choices[next_choice++];
+        const char* said = answer < 0 ? "(Esc)" : answer == 0 ? "Yes" : "No";
+        seen.push_back(std::string("? ") + question->question + " > " + said);
+        if (answer < 0) {
+          question->on_key(KEY_ESCAPE);
+        } else {
+          if (answer == 1) question->on_key(KEY_TAB);
+          question->on_key(KEY_ENTER);
+        }
         continue;
       }
+      if (auto* service = dynamic_cast<ServiceScreen*>(g_top_screen)) {
+        seen.push_back(std::string("! ") + service->text);
+        return seen;
+      }
+      auto* box = dynamic_cast<MessageBox*>(g_top_screen);
+      if (box == nullptr) {
+        // A fade runs its ticks and leaves what it faded to on top.
+        ScreenBase* fade = g_top_screen;
+        for (int tick = 0; tick < 2000 && g_top_screen == fade; ++tick) fade->update();
+        continue;
+      }
+      if (std::find(read.begin(), read.end(), box) != read.end()) {
+        // Back on top once what it opened is gone: the next tick closes it.
+        box->update();
+        if (g_top_screen == box) {
+          ADD_FAILURE() << "a window came back and stayed";
+          break;
+        }
+        continue;
+      }
+      read.push_back(box);
       std::string pages = text_of_page(*box);
       for (int turn = 0; turn < 32; ++turn) {
         box->on_key(KEY_SPACE);  // the page whole
