@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "npcs/story_choice_menu.h"
+#include "npcs/talk.h"
 #include "npcs/story_talk_window.h"
 #include "story_window_fixture.h"
 #include "world/inventory.h"
@@ -359,6 +360,43 @@ TEST_F(InnTest, tavern_always_offers_its_back_room) {
   EXPECT_EQ(g_player_state[PS_SLEEP_Y], 5u);
   EXPECT_EQ(g_saves, 1);
   g_top_screen = &world();
+}
+
+}  // namespace
+
+namespace {
+
+struct CountingOwner : DoneListener {
+  void on_done(Action*) override { told += 1; }
+  int told = 0;
+};
+
+// The windows as the townsfolk's launchers open them: a launcher that
+// listens hears of the close once, whether SPACE closed the window or the
+// window closed itself after its rest prompt.
+TEST_F(InnTest, launchers_hear_of_the_close_once) {
+  StoryTalkKing king;
+  TalkLauncher king_launcher(king);
+  CountingOwner owner;
+  king_launcher.start(&world(), &owner);
+  EXPECT_EQ(g_top_screen, &king);
+  EXPECT_EQ(owner.told, 0);
+  EXPECT_EQ(transcript({}).size(), 1u);
+  EXPECT_EQ(owner.told, 1);
+
+  StoryTalkVillageInn inn;
+  TalkLauncher inn_launcher(inn);
+  g_player_state[PS_GOLD] = 100;
+  inn_launcher.start(&world(), &owner);
+  EXPECT_EQ(transcript({1}), (Transcript{"Welcome to Jagaimo Village Inn!", std::string(QUESTION) + " > No"}));
+  EXPECT_EQ(owner.told, 2);
+
+  // The old man's launcher leaves his talk to itself.
+  OldManTalk old_man;
+  WindowLauncher old_man_launcher(old_man.greeting);
+  old_man_launcher.start(&world(), &owner);
+  EXPECT_EQ(owner.told, 3);
+  EXPECT_EQ(transcript({2}).size(), 3u);
 }
 
 }  // namespace
