@@ -2,6 +2,7 @@
 
 #include "battle/battle.h"
 #include "battle/battle_hero.h"
+#include "battle/draw_list.h"
 #include "battle/enemy_figure.h"
 #include "battle/hero_figure.h"
 #include "platform/game_graphics.h"
@@ -20,10 +21,8 @@ static_assert(std::size(HAND_ENTRIES) == 7 && std::size(CHOICE_ENTRIES) == 3);
 
 ImageHandle* actor_picture(uint32_t entry) { return &g_actor_sprites[entry - FIRST_ACTOR_SPRITE]; }
 
-// Draws a picture bottom-centred on (x, y).
-void draw_bottom_centred(ImageHandle* picture, int32_t x, int32_t y) {
-  if (picture == nullptr) return;
-  picture->draw(static_cast<int16_t>(x - picture->width() / 2), static_cast<int16_t>(y - picture->height()));
+void draw_picture(ImageHandle* picture, int32_t x, int32_t y) {
+  if (picture != nullptr) draw_bottom_centred(*picture, x, y);
 }
 
 // random_range(3): 1, 2, 3 give the signs 1, 3, 2.
@@ -100,7 +99,7 @@ int32_t AnimationTimer::ticks_left() const {
   return left < 0 ? 0 : left;
 }
 
-void AnimationTimer::draw(int32_t x, int32_t y) const { draw_bottom_centred(picture(), x, y - current_lift()); }
+void AnimationTimer::draw(int32_t x, int32_t y) const { draw_picture(picture(), x, y - current_lift()); }
 
 void AnimationTimer::tick() {
   elapsed += 1;
@@ -144,7 +143,7 @@ void BattleSubscreen::draw() {
   for (int32_t s = 1; s <= 3; ++s) {
     if (timer.has_sign() && timer.sign != s) continue;
     const int32_t x = timer.has_sign() ? HAND_X : HAND_X + (s - 2) * AnimationTimer::CHOICE_WIDTH;
-    draw_bottom_centred(sign_choice_picture(s), x, y);
+    draw_picture(sign_choice_picture(s), x, y);
   }
 }
 

@@ -165,6 +165,18 @@ TEST_F(BattleScreenTest, gold_stops_at_the_cap_while_the_line_shows_the_battle_g
   EXPECT_STREQ(story.outcome().victory_screen.gold_line, "You gained 3 gold!");
 }
 
+TEST_F(BattleScreenTest, hit_points_never_fall_below_zero_in_the_battle_or_the_player_state) {
+  BattleHero& hero = battle.hero();
+  hero.hp = 2;
+  hero.lose_hp(5);
+  EXPECT_EQ(hero.hp, 0);
+  story.outcome().on_won(&story, -3, 0, 0);
+  EXPECT_EQ(g_player_state[PS_HP], 0u) << "not a wrapped unsigned word";
+  g_top_screen = &story;
+  story.outcome().on_got_away(&story, -1, 1);
+  EXPECT_EQ(g_player_state[PS_HP], 0u);
+}
+
 TEST_F(BattleScreenTest, escape_losses_by_the_gold_left_after_the_fee) {
   struct Row {
     uint32_t gold;
@@ -373,6 +385,84 @@ TEST_F(BattleScreenTest, the_battle_system_builds_every_battle_and_frees_them_ag
   destroy_battle_system();
   EXPECT_EQ(g_battle_screen, nullptr);
   EXPECT_EQ(g_rule_battle, nullptr);
+}
+
+// --- the soak -------------------------------------------------------------------------
+
+// Battles through the screen from opening to outcome, with an answerer
+// that is right, wrong and slow, asks to run now and then and sometimes
+// fights on too few hit points: each battle ends with exactly one outcome
+// and the screens hand back to the world.
+struct SoakCounts {
+  int won = 0, got_away = 0, died = 0;
+  long ticks = 0;
+};
+
+SoakCounts soak(BattleScreen& screen, CourseBattle& battle, int battles) {
+  SoakCounts counts;
+  for (int n = 0; n < battles; ++n) {
+    g_random_seed = n + 1;
+    reset_player_state();
+    g_escape_count = n % 5;
+    g_player_state[PS_HP] = n % 7 == 0 ? 2 : 60;
+    g_player_state[PS_GOLD] = static_cast<uint32_t>(n * 37 % 2000);
+    QuestionSet set;
+    set.add(2 + n % 4, n % 2 == 0 ? PRESENT_NEW : PRESENT_RANDOM);
+    ListDeck deck(3);
+    battle.fill(nullptr, &set.list, &deck, nullptr, nullptr);
+    g_top_screen = &g_background_screen;
+    g_leave_game = 0;
+    screen.open(&g_background_screen, &battle);
+    AutoAnswerer answerer(n * 13 + 5);
+    answerer.right_percent = 50 + n % 40;
+    int outcomes = 0;
+    BattleResult seen = BattleResult::NONE;
+    int32_t seed = n * 7 + 3;
+    for (int t = 0; t < 200000 && g_top_screen != nullptr; ++t) {
+      tick_top();
+      ++counts.ticks;
+      if (g_top_screen == &screen) {
+        answerer.step(battle);
+        if (random_range(seed, 3000) == 1) screen.on_key(ESC);
+      } else if (g_top_screen == &screen.menu) {
+        screen.menu.select(random_range(seed, 4) == 1 ? 3 : 0);
+      } else if (auto* notice = dynamic_cast<NoticeBox*>(g_top_screen)) {
+        notice->on_key(SPACE);
+      }
+      if (screen.result != seen) {
+        seen = screen.result;
+        ++outcomes;
+      }
+    }
+    EXPECT_EQ(g_top_screen, nullptr) << "battle " << n << " did not hand back";
+    EXPECT_EQ(outcomes, 1) << "battle " << n;
+    switch (seen) {
+      case BattleResult::WON: ++counts.won; break;
+      case BattleResult::GOT_AWAY: ++counts.got_away; break;
+      case BattleResult::DIED: ++counts.died; break;
+      default: ADD_FAILURE() << "battle " << n << " has no outcome"; break;
+    }
+    if (::testing::Test::HasFailure()) break;
+  }
+  return counts;
+}
+
+TEST_F(BattleScreenTest, battles_through_the_screen_end_with_one_outcome_each) {
+  const SoakCounts c = soak(storyless, battle, 60);
+  std::printf("screen soak: 60 battles, %ld ticks: %d won, %d got away, %d died\n", c.ticks, c.won, c.got_away,
+              c.died);
+  EXPECT_GT(c.won, 0);
+  EXPECT_GT(c.got_away, 0);
+  EXPECT_GT(c.died, 0);
+}
+
+// The long soak, run by hand (about twenty minutes with the sanitizers):
+//   build-test/tests/test_battle --gtest_also_run_disabled_tests \
+//     --gtest_filter='*ten_thousand_battles*'
+TEST_F(BattleScreenTest, DISABLED_ten_thousand_battles) {
+  const SoakCounts c = soak(storyless, battle, 10000);
+  std::printf("screen soak: 10000 battles, %ld ticks: %d won, %d got away, %d died\n", c.ticks, c.won, c.got_away,
+              c.died);
 }
 
 // --- the sea ----------------------------------------------------------------------
