@@ -50,6 +50,16 @@ class Action : public DoneListener, public Listener {
   DoneListener* owner = nullptr;
 };
 
+// A step that fights a battle: the battle starts at once, and the step
+// listens to its battle screen, ending when it hears the battle is over.
+// When no battle starts it listens to nothing and stays running.
+class BattleStepAction : public Action {
+ public:
+  void execute(WorldScreen* context) override;
+  // Starts the battle and listens to its screen; true when one started.
+  bool start_battle();
+};
+
 // A battle follow-up that marks a state word: when run, the target word
 // becomes 1. The statue and spell events keep one instance each, point it
 // at the word of their statue or spell and hand it to the next won battle.

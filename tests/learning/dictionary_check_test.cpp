@@ -1,127 +1,66 @@
-// Helpers of the dictionary validator: item keys as the materials build
-// them, EUC-JP decoding, and the typo-tolerant matching of English answers.
+// Helpers of the dictionary validator: the item keys of every material's
+// provider, EUC-JP decoding, and every text of every table.
 
 #include <iconv.h>
 
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "learning/dictionary.h"
 #include "dictionary_check.h"
+#include "learning/dictionary.h"
+#include "learning/material_provider.h"
 
 namespace dictionary_check {
 
-
 namespace {
 
-std::string no_blanks(const char* s) {
-  std::string out;
-  for (; *s; ++s)
-    if (*s != ' ') out += *s;
-  return out;
-}
-
-std::string blanks_to_plus(const std::string& s) {
-  std::string out = s;
-  for (char& c : out)
-    if (c == ' ') c = '+';
-  return out;
-}
-
-// The general key of the keyed entries: written form without blanks, "^"
-// and the reading, ">" and the topic, "=" and the answer.
-std::string keyed(const char* written, const char* reading, const char* topic, const char* answer) {
-  std::string key = no_blanks(written);
-  if (reading) key += "^" + no_blanks(reading);
-  if (topic && *topic) key += ">" + blanks_to_plus(topic);
-  key += "=";
-  key += answer;
-  return key;
-}
-
-std::string grammar_key(const GrammarRecord& r) {
-  std::string key = r.description;
-  if (r.style_note) key += std::string("+") + r.style_note;
-  return blanks_to_plus(key);
-}
-
-template <typename Record, typename Make>
-MaterialKeys keys_of(const char* material, const Table<Record>& table, Make make, bool repeat = false) {
+// The keys as the material's provider files them: every entry of the loaded
+// provider, in table order.
+template <typename Provider>
+MaterialKeys keys_of(const char* material, bool repeat = false) {
+  auto provider = std::make_unique<Provider>();
+  provider->load();
   MaterialKeys m{material, {}, repeat};
-  for (uint32_t i = 0; i < table.count; ++i) m.keys.push_back(make(table.records[i]));
+  for (uint32_t i = 0; i < provider->count(); ++i) {
+    const MaterialEntry* e = provider->entry(i);
+    const char* key = e != nullptr ? e->key() : nullptr;
+    m.keys.push_back(key != nullptr ? key : "");
+  }
   return m;
-}
-
-std::string kana_text(uint32_t code) {
-  std::string s;
-  s += static_cast<char>(code & 0xFF);
-  s += static_cast<char>((code >> 8) & 0xFF);
-  return s;
 }
 
 }  // namespace
 
 std::vector<MaterialKeys> all_material_keys() {
-  std::vector<MaterialKeys> out;
-  auto kanji = [](const KanjiRecord& r) { return std::string(r.kanji); };
-  out.push_back(keys_of("readings", g_kanji_table, kanji));
-  out.push_back(keys_of("kanjikey", g_kanji_table, kanji));
-  auto reading_key = [](const WordRecord& r) { return keyed(r.written, nullptr, nullptr, r.kanji_katakana); };
-  auto meaning_key = [](const WordRecord& r) {
-    return keyed(r.written, r.kanji_hiragana, nullptr, r.keyword);
+  return {
+      keys_of<ReadingsProvider>("readings"),
+      keys_of<KanjikeyProvider>("kanjikey"),
+      keys_of<SpecreadProvider>("specread"),
+      keys_of<SpecmeanProvider>("specmean"),
+      keys_of<NhspecrdProvider>("nhspecrd"),
+      keys_of<CompreadProvider>("compread"),
+      keys_of<CompmeanProvider>("compmean"),
+      keys_of<NhcomprdProvider>("nhcomprd"),
+      keys_of<PurereadProvider>("pureread"),
+      keys_of<HirafillProvider>("hirafill"),
+      keys_of<SimphiraProvider>("simphira (starter vocabulary)"),
+      keys_of<SimphiraWordProvider>("simphira (simple hiragana)"),
+      keys_of<EasykataProvider>("easykata"),
+      keys_of<KatafillProvider>("katafill"),
+      keys_of<LoanfillProvider>("loanfill"),
+      keys_of<GramformProvider>("gramform"),
+      keys_of<GramprmrProvider>("gramprmr"),
+      keys_of<VerbformProvider>("verbform"),
+      keys_of<TextfillProvider>("textfill"),
+      keys_of<KanaintrProvider>("kanaintr", true),
+      keys_of<LogihiraProvider>("logihira"),
+      keys_of<HiraromaProvider>("hiraroma"),
+      keys_of<KataromaProvider>("kataroma"),
+      keys_of<KanatypeProvider>("kanatype"),
   };
-  out.push_back(keys_of("specread", g_special_word_table, reading_key));
-  out.push_back(keys_of("specmean", g_special_word_table, meaning_key));
-  out.push_back(keys_of("nhspecrd", g_unhinted_special_word_table, reading_key));
-  out.push_back(keys_of("compread", g_compound_word_table, reading_key));
-  out.push_back(keys_of("compmean", g_compound_word_table, meaning_key));
-  out.push_back(keys_of("nhcomprd", g_unhinted_compound_word_table, reading_key));
-  out.push_back(keys_of("pureread", g_pure_reading_table, [](const PureReadingRecord& r) {
-    return keyed(r.written, nullptr, nullptr, r.reading);
-  }));
-  out.push_back(keys_of("hirafill", g_kana_word_table, [](const KanaWordRecord& r) {
-    return std::string(r.hiragana) + "=" + r.meaning;
-  }));
-  out.push_back(keys_of("simphira (starter vocabulary)", g_starter_vocabulary_table,
-                        [](const StarterWordRecord& r) {
-                          return keyed(r.hiragana, nullptr, r.topic->topic, r.meaning);
-                        }));
-  out.push_back(keys_of("simphira (simple hiragana)", g_simple_hiragana_table, [](const KanaMeaningRecord& r) {
-    return keyed(r.kana, nullptr, nullptr, r.meaning);
-  }));
-  out.push_back(keys_of("easykata", g_easy_katakana_table, [](const KanaMeaningRecord& r) {
-    return keyed(r.kana, nullptr, nullptr, r.meaning);
-  }));
-  out.push_back(keys_of("katafill", g_loan_word_table, [](const LoanWordRecord& r) { return std::string(r.katakana); }));
-  out.push_back(keys_of("loanfill", g_loan_word_table, [](const LoanWordRecord& r) {
-    return keyed(r.katakana, nullptr, nullptr, r.meaning);
-  }));
-  out.push_back(keys_of("gramform", g_grammar_form_table, grammar_key));
-  out.push_back(keys_of("gramprmr", g_grammar_primer_table, grammar_key));
-  out.push_back(keys_of("verbform", g_verb_form_table, [](const VerbFormRecord& r) {
-    return std::string(r.model) + "+" + r.model_form + "+" + r.command_form;
-  }));
-  out.push_back(keys_of("textfill", g_pronunciation_text_table, [](const PronunciationTextRecord& r) {
-    return keyed(r.full_width, nullptr, nullptr, r.romaji);
-  }));
-  out.push_back(keys_of("kanaintr", g_kana_sound_table, [](const KanaSoundRecord& r) {
-    return keyed(r.wide, nullptr, nullptr, r.romaji);
-  }, true));
-  out.push_back(keys_of("logihira", g_kana_romaji_table, [](const KanaRomajiRecord& r) { return std::string(r.hiragana); }));
-  MaterialKeys hira{"hiraroma", {}, false};
-  for (const Table<KanaRecord>* t : {&g_basic_hiragana_table, &g_voiced_hiragana_table})
-    for (uint32_t i = 0; i < t->count; ++i) hira.keys.push_back(t->records[i].kana);
-  out.push_back(hira);
-  MaterialKeys kata{"kataroma", {}, false};
-  for (const Table<KanaRecord>* t : {&g_basic_katakana_table, &g_voiced_katakana_table})
-    for (uint32_t i = 0; i < t->count; ++i) kata.keys.push_back(t->records[i].kana);
-  out.push_back(kata);
-  MaterialKeys type{"kanatype", {}, false};
-  for (uint32_t code : g_kana_key_code_table) type.keys.push_back(kana_text(code));
-  out.push_back(type);
-  return out;
 }
 
 std::string to_utf8(const std::string& euc) {
@@ -145,58 +84,6 @@ uint32_t code_point(unsigned char lead, unsigned char trail) {
   if (u.size() != 3) return 0;
   return ((static_cast<unsigned char>(u[0]) & 0x0F) << 12) | ((static_cast<unsigned char>(u[1]) & 0x3F) << 6) |
          (static_cast<unsigned char>(u[2]) & 0x3F);
-}
-
-bool near_match(const std::string& a, const std::string& t) {
-  if (a == t) return true;
-  size_t i = 0;
-  while (i < a.size() && i < t.size() && a[i] == t[i]) ++i;
-  if (a.size() >= 2 && i < a.size() && a.substr(0, i) + a.substr(i + 1) == t) return true;
-  if (i < t.size() && t.substr(0, i) + t.substr(i + 1) == a) return true;
-  if (i + 1 < a.size() && i + 1 < t.size() && a[i] == t[i + 1] && a[i + 1] == t[i] &&
-      a.substr(i + 2) == t.substr(i + 2))
-    return true;
-  return false;
-}
-
-namespace {
-
-bool abbreviation_match(const std::string& a, const std::string& t, size_t n) {
-  if (a == t) return true;
-  size_t i = 0;
-  while (i < a.size() && i < t.size() && a[i] == t[i]) ++i;
-  if (i == t.size() && i >= n) return true;
-  if (t.size() == i + 1 && i >= n && i + 1 < a.size() && t[i] == a[i + 1]) return true;
-  if (t.size() == i + 2 && i + 1 >= n && i + 1 < a.size() && t[i] == a[i + 1] && t[i + 1] == a[i]) return true;
-  return false;
-}
-
-std::string no_hyphens(const std::string& s) {
-  std::string out;
-  for (char c : s)
-    if (c != '-') out += c;
-  return out;
-}
-
-}  // namespace
-
-bool close_answer_match(const std::string& answer, const std::string& typed) {
-  std::string bare = no_hyphens(answer);
-  return near_match(answer, typed) || near_match(bare, typed) || abbreviation_match(answer, typed, 2) ||
-         abbreviation_match(bare, typed, 2);
-}
-
-bool keywords_clash(const std::string& a, const std::string& b) {
-  // Every rule needs the texts to agree in their first letters, give or
-  // take one byte; most pairs fail that at once.
-  if (a.empty() || b.empty()) return a == b;
-  if (a[0] != b[0] && (b.size() < 2 || a[0] != b[1]) && (a.size() < 2 || a[1] != b[0])) return false;
-  for (int k = 0; k < 2; ++k) {
-    const std::string& x = k ? b : a;
-    const std::string& y = k ? a : b;
-    if (close_answer_match(x, y) || close_answer_match(x, no_hyphens(y))) return true;
-  }
-  return false;
 }
 
 namespace {

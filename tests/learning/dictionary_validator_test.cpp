@@ -10,6 +10,7 @@
 #include <cstring>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
@@ -17,6 +18,10 @@
 
 #include "dictionary_check.h"
 #include "learning/dictionary.h"
+#include "learning/material_provider.h"
+#include "learning_test_support.h"
+#include "platform/kana.h"
+#include "tools/dictionary/answer_clash.h"
 
 namespace {
 
@@ -65,6 +70,17 @@ bool is_hiragana_text(const char* text) {
     if (!hira && !long_mark) return false;
   }
   return true;
+}
+
+// Katakana ヅ (A5 C5) and ヂ (A5 C2) as ズ (A5 BA) and ジ (A5 B8).
+std::string plain_spelling(const char* kana) {
+  std::string out = kana ? kana : "";
+  for (size_t i = 0; i + 1 < out.size(); i += static_cast<unsigned char>(out[i]) >= 0x80 ? 2 : 1) {
+    if (static_cast<unsigned char>(out[i]) != 0xA5) continue;
+    if (static_cast<unsigned char>(out[i + 1]) == 0xC5) out[i + 1] = static_cast<char>(0xBA);
+    if (static_cast<unsigned char>(out[i + 1]) == 0xC2) out[i + 1] = static_cast<char>(0xB8);
+  }
+  return out;
 }
 
 TEST(DictionaryOrder, kanji_lessons_are_consecutive_slices_of_three_to_nine) {
@@ -238,45 +254,102 @@ TEST(DictionaryKeys, keys_match_the_committed_list) {
   }
 }
 
+// The kanji-keyword entries as the game judges them.
+std::unique_ptr<KanjikeyProvider> kanji_keys() {
+  auto provider = std::make_unique<KanjikeyProvider>();
+  provider->load();
+  return provider;
+}
+
 TEST(DictionaryKeywords, kanji_keywords_are_lowercase_unique_and_far_apart) {
-  std::vector<std::string> keywords;
-  for (uint32_t i = 0; i < g_kanji_table.count; ++i) {
-    std::string kw = g_kanji_table.records[i].keyword;
+  auto keys = kanji_keys();
+  const uint32_t n = keys->count();
+  ASSERT_EQ(n, KANJI_COUNT);
+  for (uint32_t i = 0; i < n; ++i) {
+    std::string kw = keys->entry(i)->answer();
     EXPECT_FALSE(kw.empty()) << i;
     EXPECT_LE(kw.size(), 63u) << kw;
     for (char c : kw)
       EXPECT_TRUE((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '\'') << kw;
     EXPECT_NE(kw.front(), '-') << kw;
     EXPECT_NE(kw.back(), '-') << kw;
-    keywords.push_back(kw);
   }
-  for (size_t i = 0; i < keywords.size(); ++i)
-    for (size_t j = i + 1; j < keywords.size(); ++j)
-      EXPECT_FALSE(keywords_clash(keywords[i], keywords[j]))
-          << u8(g_kanji_table.records[i].kanji) << " " << keywords[i] << " and " << u8(g_kanji_table.records[j].kanji)
-          << " " << keywords[j] << " would be taken for each other";
+  // Typed for the other kanji, with or without its hyphens, neither keyword
+  // may pass as right by that kanji's keyword, typing errors and beginnings
+  // included.
+  for (uint32_t i = 0; i < n; ++i)
+    for (uint32_t j = i + 1; j < n; ++j)
+      EXPECT_FALSE(answer_clash::keywords_clash(*keys->entry(i), *keys->entry(j)))
+          << u8(keys->entry(i)->kanji()) << " " << keys->entry(i)->answer() << " and "
+          << u8(keys->entry(j)->kanji()) << " " << keys->entry(j)->answer() << " would be taken for each other";
 }
 
-TEST(DictionaryKeywords, alternatives_never_stand_for_another_kanji) {
-  // An accepted or further keyword one typing error away from another
-  // kanji's keyword would take that kanji's answer as right, and typed for
-  // that kanji it would pass as its beginning or a typo of it.
-  std::vector<std::string> keywords;
-  for (uint32_t i = 0; i < g_kanji_table.count; ++i) keywords.push_back(g_kanji_table.records[i].keyword);
-  for (uint32_t i = 0; i < g_kanji_table.count; ++i) {
-    const KanjiRecord& r = g_kanji_table.records[i];
-    for (const TextList* list : {&r.accepted, &r.further}) {
+TEST(DictionaryKeywords, no_kanji_takes_another_kanjis_answer_as_its_own) {
+  // An answer a kanji accepts may pass for another kanji only by the
+  // judging's own tolerance (a typing error, a beginning of its keyword, its
+  // reading in romaji), never because it is that kanji's keyword or one of
+  // its listed answers.
+  auto keys = kanji_keys();
+  const uint32_t n = keys->count();
+  uint32_t answers = 0;
+  for (uint32_t i = 0; i < n; ++i) {
+    const KanjikeyEntry& k = *keys->entry(i);
+    for (const TextList* list : {&k.record()->accepted, &k.record()->further}) {
       for (uint32_t a = 0; a < list->count; ++a) {
-        std::string item = list->items[a];
+        const std::string item = list->items[a];
         EXPECT_LE(item.size(), 63u);
-        for (uint32_t j = 0; j < keywords.size(); ++j) {
-          if (j == i) continue;
-          EXPECT_FALSE(near_match(item, keywords[j]) || close_answer_match(keywords[j], item))
-              << u8(r.kanji) << " accepts " << item << ", close to the keyword of "
-              << u8(g_kanji_table.records[j].kanji) << " " << keywords[j];
-        }
+        EXPECT_TRUE(result_is_right(k.classify(item.c_str()))) << u8(k.kanji()) << " " << item;
+        ++answers;
+        for (uint32_t j = 0; j < n; ++j)
+          if (j != i) {
+            EXPECT_FALSE(answer_clash::takes_as_own_answer(*keys->entry(j), item))
+                << u8(k.kanji()) << " accepts " << item << ", an answer of " << u8(keys->entry(j)->kanji()) << " "
+                << keys->entry(j)->answer();
+          }
       }
     }
+  }
+  EXPECT_GT(answers, 3u * n / 2) << "the kanji accept too few meanings";
+}
+
+TEST(DictionaryKeywords, everyday_meanings_are_judged_right) {
+  // What a learner types for common kanji, worked out by hand: each must be
+  // right for its kanji under the game's judging.
+  struct Case {
+    const char* kanji;
+    const char* typed;
+  };
+  const Case cases[] = {
+      {"見", "see"},     {"言", "say"},      {"読", "read"},      {"食", "eat"},     {"大", "big"},
+      {"小", "small"},   {"木", "tree"},     {"日", "sun"},       {"車", "car"},     {"海", "sea"},
+      {"古", "old"},     {"遠", "far"},      {"猫", "cat"},       {"私", "me"},      {"私", "i"},
+      {"犬", "dog"},     {"水", "water"},    {"火", "fire"},      {"山", "mountain"}, {"川", "river"},
+      {"田", "ricefield"}, {"人", "person"}, {"女", "woman"},     {"男", "man"},     {"目", "eye"},
+      {"口", "mouth"},   {"手", "hand"},     {"足", "foot"},      {"耳", "ear"},     {"上", "up"},
+      {"下", "down"},    {"月", "moon"},     {"年", "year"},      {"白", "white"},   {"赤", "red"},
+      {"青", "blue"},    {"黒", "black"},    {"新", "new"},       {"高", "expensive"}, {"安", "cheap"},
+      {"長", "long"},    {"早", "early"},    {"近", "near"},      {"多", "many"},    {"少", "few"},
+      {"行", "go"},      {"来", "come"},     {"書", "write"},     {"聞", "hear"},    {"話", "speak"},
+      {"買", "buy"},     {"売", "sell"},     {"休", "rest"},      {"入", "enter"},   {"立", "stand"},
+      {"会", "meet"},    {"雨", "rain"},     {"雪", "snow"},      {"空", "sky"},     {"花", "flower"},
+      {"魚", "fish"},    {"鳥", "bird"},     {"馬", "horse"},     {"牛", "cow"},     {"肉", "meat"},
+      {"米", "rice"},    {"茶", "tea"},      {"家", "house"},     {"店", "shop"},    {"国", "country"},
+      {"道", "road"},    {"村", "village"},  {"学", "study"},     {"東", "east"},    {"西", "west"},
+      {"南", "south"},   {"北", "north"},    {"左", "left"},      {"右", "right"},   {"名", "name"},
+      {"前", "front"},   {"後", "after"},    {"分", "minute"},    {"半", "half"},    {"今", "now"},
+      {"何", "what"},    {"金", "money"},    {"母", "mother"},    {"父", "father"},  {"友", "friend"},
+      {"歩", "walk"},    {"走", "run"},      {"飲", "drink"},     {"眠", "sleep"},   {"死", "die"},
+      {"紙", "paper"},   {"歌", "song"},     {"悪", "bad"},       {"強", "strong"},  {"弱", "weak"},
+      {"重", "heavy"},   {"明", "bright"},   {"暗", "dark"},      {"暑", "hot"},     {"寒", "cold"},
+      {"春", "spring"},  {"夏", "summer"},   {"秋", "autumn"},    {"冬", "winter"},  {"朝", "morning"},
+      {"夜", "night"},   {"石", "stone"},    {"王", "king"},      {"虫", "insect"},  {"音", "sound"},
+      {"草", "grass"},   {"森", "forest"},   {"十", "10"},        {"千", "1000"},    {"兄", "elder-brother"},
+  };
+  auto keys = kanji_keys();
+  for (const Case& c : cases) {
+    const KanjikeyEntry* e = keys->find_form(euc(c.kanji));
+    ASSERT_NE(e, nullptr) << c.kanji;
+    EXPECT_TRUE(result_is_right(e->classify(c.typed))) << c.kanji << " (" << e->answer() << ") " << c.typed;
   }
 }
 
@@ -300,7 +373,12 @@ TEST(DictionaryKeywords, english_answers_are_blank_free_and_fit_the_answer_buffe
       const WordRecord& w = t->records[i];
       expect_answer(u8(w.written), w.keyword);
       for (uint32_t a = 0; a < w.accepted.count; ++a) expect_answer(u8(w.written), w.accepted.items[a]);
-      EXPECT_EQ(w.readings.count, 0u);
+      // The further readings only spell the word's readings the common way.
+      for (uint32_t a = 0; a < w.readings.count; ++a) {
+        const std::string r = w.readings.items[a];
+        EXPECT_TRUE(r == plain_spelling(w.kanji_katakana) || r == plain_spelling(w.reading))
+            << u8(w.written) << ": " << u8(r.c_str());
+      }
     }
   }
   for (uint32_t i = 0; i < g_starter_vocabulary_table.count; ++i) {
@@ -543,6 +621,185 @@ TEST(DictionaryGlyphs, every_character_is_jis_x0208_with_a_glyph_in_both_fonts) 
       p += 2;
     }
   }
+}
+
+// The answers of the entry: its answer and its accepted answers.
+std::vector<const char*> answers_of(const MaterialEntry& e) {
+  std::vector<const char*> out{e.answer()};
+  for (int32_t i = 0; i < e.accepted_count(); ++i) out.push_back(e.accepted_at(i));
+  return out;
+}
+
+template <typename Provider>
+void expect_plain_spellings_right(const char* material, uint32_t& found) {
+  auto provider = std::make_unique<Provider>();
+  provider->load();
+  for (uint32_t i = 0; i < provider->count(); ++i) {
+    const MaterialEntry& e = *provider->entry(i);
+    for (const char* a : answers_of(e)) {
+      if (a == nullptr || plain_spelling(a) == a) continue;
+      ++found;
+      EXPECT_TRUE(result_is_right(e.classify(plain_spelling(a).c_str())))
+          << material << " " << u8(e.key()) << ": " << u8(plain_spelling(a).c_str()) << " is judged wrong";
+    }
+  }
+}
+
+TEST(DictionaryReadings, readings_with_small_tsu_marks_accept_their_common_spelling) {
+  // Most learners type つづき as tsuzuki and はなぢ as hanaji: wherever a
+  // reading is recalled, the spelling with ズ or ジ is right too. (The kana
+  // copying drills show the kana, so there ヅ is the answer.)
+  uint32_t found = 0;
+  expect_plain_spellings_right<ReadingsProvider>("readings", found);
+  expect_plain_spellings_right<SpecreadProvider>("specread", found);
+  expect_plain_spellings_right<NhspecrdProvider>("nhspecrd", found);
+  expect_plain_spellings_right<CompreadProvider>("compread", found);
+  expect_plain_spellings_right<NhcomprdProvider>("nhcomprd", found);
+  expect_plain_spellings_right<PurereadProvider>("pureread", found);
+  expect_plain_spellings_right<GramformProvider>("gramform", found);
+  expect_plain_spellings_right<GramprmrProvider>("gramprmr", found);
+  expect_plain_spellings_right<VerbformProvider>("verbform", found);
+  EXPECT_GE(found, 30u) << "the tables hold fewer such readings than expected";
+  // A kanji's readings typed in romaji for its keyword.
+  auto keys = kanji_keys();
+  for (uint32_t i = 0; i < keys->count(); ++i) {
+    const KanjikeyEntry& k = *keys->entry(i);
+    std::vector<const char*> readings{k.record()->reading};
+    for (uint32_t r = 0; r < k.record()->readings.count; ++r) readings.push_back(k.record()->readings.items[r]);
+    for (const char* r : readings) {
+      if (plain_spelling(r) == r) continue;
+      char romaji[64];
+      ASSERT_EQ(kana_to_romaji(plain_spelling(r).c_str(), romaji, sizeof romaji), 1) << u8(r);
+      EXPECT_TRUE(result_is_right(k.classify(romaji))) << u8(k.kanji()) << ": " << romaji;
+    }
+  }
+}
+
+TEST(DictionaryLoanWords, loan_words_spread_over_the_kana_rows_and_lengths) {
+  // Rows by the second byte of the first katakana: ア カ サ タ ナ ハ マ ヤ ラ ワ
+  // (small kana and voiced ones with their row, ヴ with ア).
+  const unsigned char row_start[] = {0xA1, 0xAB, 0xB5, 0xBF, 0xCA, 0xCF, 0xDE, 0xE3, 0xE9, 0xEE, 0xF4};
+  auto row_of = [&](const char* word) {
+    const unsigned char b = static_cast<unsigned char>(word[1]);
+    if (b == 0xF4) return 0;
+    for (int r = 9; r >= 0; --r)
+      if (b >= row_start[r]) return r;
+    return -1;
+  };
+  LoanfillProvider loans;
+  loans.load();
+  ASSERT_EQ(loans.count(), LOAN_WORD_COUNT);
+  int rows[10] = {};
+  std::map<uint32_t, uint32_t> lengths;
+  for (uint32_t i = 0; i < loans.count(); ++i) {
+    const LoanfillEntry& e = *static_cast<LoanfillEntry*>(loans.entry(i));
+    ASSERT_EQ(static_cast<unsigned char>(e.written()[0]), 0xA5) << u8(e.written());
+    const int r = row_of(e.written());
+    ASSERT_GE(r, 0) << u8(e.written());
+    ++rows[r];
+    ++lengths[euc_char_count(e.written())];
+    // Judged exactly, so one plain lowercase word.
+    for (const char* p = e.answer(); *p; ++p) EXPECT_TRUE(*p >= 'a' && *p <= 'z') << e.answer();
+  }
+  for (int r = 0; r < 10; ++r) {
+    EXPECT_GE(rows[r], 5) << "kana row " << r;
+    EXPECT_LE(rows[r], static_cast<int>(LOAN_WORD_COUNT) / 4) << "kana row " << r;
+  }
+  EXPECT_GE(lengths.size(), 6u);
+  for (const auto& [length, count] : lengths) EXPECT_LE(count, LOAN_WORD_COUNT / 2) << length << " kana";
+}
+
+TEST(DictionaryLoanWords, loan_words_are_real_with_their_english_source) {
+  struct Case {
+    const char* katakana;
+    const char* meaning;  // null: the word must not be in the table
+  };
+  const Case cases[] = {
+      {"アーケード", "arcade"}, {"テスト", "test"},  {"サイン", "sign"},   {"ニュース", "news"},
+      {"ヨット", "yacht"},      {"ワイン", "wine"},  {"ロボット", "robot"}, {"ハンバーガー", "hamburger"},
+      {"スゴイ", nullptr},      {"キレイ", nullptr}, {"タヌキ", nullptr},  {"ツバメ", nullptr},
+      {"チラシ", nullptr},
+  };
+  KatafillProvider loans;
+  loans.load();
+  for (const Case& c : cases) {
+    const MaterialEntry* e = loans.find(euc(c.katakana));
+    if (c.meaning == nullptr) {
+      EXPECT_EQ(e, nullptr) << c.katakana << " is no loan word";
+      continue;
+    }
+    ASSERT_NE(e, nullptr) << c.katakana;
+    EXPECT_STREQ(static_cast<const KatafillEntry*>(e)->meaning(), c.meaning) << c.katakana;
+  }
+}
+
+TEST(DictionaryStarter, a_kana_word_accepts_all_its_meanings) {
+  // With the kana alone as the prompt, the records that share their kana
+  // accept each other's meanings, and a word's other meanings are its own
+  // answers, not homophones.
+  struct Case {
+    const char* kana;
+    const char* meaning;
+    const char* typed;
+  };
+  const Case cases[] = {
+      {"かぎ", "key", "lock"},          {"かぎ", "lock", "key"},           {"はし", "bridge", "chopsticks"},
+      {"はし", "chopsticks", "bridge"}, {"ほぼ", "nearly", "almost"},      {"ふなたび", "voyage", "tripbyboat"},
+      {"はんが", "woodblock-print", "woodcut"},
+  };
+  SimphiraProvider words;
+  words.load();
+  for (const Case& c : cases) {
+    const SimphiraEntry* found = nullptr;
+    for (uint32_t i = 0; i < words.count(); ++i) {
+      const auto* e = static_cast<const SimphiraEntry*>(words.entry(i));
+      if (std::strcmp(e->kana(), euc(c.kana)) == 0 && std::strcmp(e->answer(), c.meaning) == 0) found = e;
+    }
+    ASSERT_NE(found, nullptr) << c.kana << " " << c.meaning;
+    EXPECT_TRUE(result_is_right(found->classify(c.typed))) << c.kana << " " << c.meaning << ": " << c.typed;
+  }
+  for (uint32_t i = 0; i < g_starter_vocabulary_table.count; ++i) {
+    const StarterWordRecord& r = g_starter_vocabulary_table.records[i];
+    std::set<std::string> own{r.meaning};
+    for (const TextList* l : {&r.accepted, &r.further})
+      for (uint32_t a = 0; a < l->count; ++a) own.insert(l->items[a]);
+    for (uint32_t h = 0; h < r.homophones.count; ++h)
+      EXPECT_EQ(own.count(r.homophones.items[h]), 0u) << u8(r.hiragana) << ": " << r.homophones.items[h];
+  }
+}
+
+TEST(DictionaryWords, word_glosses_and_readings_a_learner_meets) {
+  CompmeanProvider compounds;
+  compounds.load();
+  const MaterialEntry* search = nullptr;
+  for (uint32_t i = 0; i < compounds.count(); ++i)
+    if (std::strcmp(static_cast<CompmeanEntry*>(compounds.entry(i))->written(), euc("検索")) == 0)
+      search = compounds.entry(i);
+  ASSERT_NE(search, nullptr);
+  EXPECT_TRUE(result_is_right(search->classify("search")));
+  // Nouns glossed as nouns carry no verb note.
+  for (const Table<WordRecord>* t : {&g_special_word_table, &g_compound_word_table})
+    for (uint32_t i = 0; i < t->count; ++i) {
+      const WordRecord& w = t->records[i];
+      for (const char* noun : {"検索", "印象", "引算", "連れ"})
+        if (std::strcmp(w.written, euc(noun)) == 0) EXPECT_STREQ(w.hint_note, "") << noun;
+    }
+  // One record for each written form of the plain readings; its other
+  // readings are accepted there.
+  std::set<std::string> written;
+  for (uint32_t i = 0; i < g_pure_reading_table.count; ++i)
+    EXPECT_TRUE(written.insert(g_pure_reading_table.records[i].written).second)
+        << u8(g_pure_reading_table.records[i].written) << " twice";
+  // A slur is never taught as a reading, and the kanji says why.
+  const std::string slur = euc("めくら");
+  for (const Table<WordRecord>* t : {&g_special_word_table, &g_compound_word_table})
+    for (uint32_t i = 0; i < t->count; ++i) EXPECT_NE(t->records[i].kanji_hiragana, slur) << i;
+  auto keys = kanji_keys();
+  const KanjikeyEntry* blind = keys->find_form(euc("盲"));
+  ASSERT_NE(blind, nullptr);
+  for (uint32_t r = 0; r < blind->record()->readings.count; ++r)
+    EXPECT_NE(std::string(blind->record()->readings.items[r]), euc("メクラ"));
+  EXPECT_EQ(blind->meaning_note_count(), 1);
 }
 
 }  // namespace

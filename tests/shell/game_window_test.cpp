@@ -9,6 +9,7 @@
 #include <set>
 #include <thread>
 
+#include "support/game_screenshot.h"
 #include "support/scratch_dir.h"
 #include "support/xvfb_session.h"
 
@@ -33,66 +34,10 @@ std::string read_all(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// Pixels of a BMP the game wrote, as 0x00RRGGBB.
-struct Picture {
-  int width = 0, height = 0;
-  std::vector<uint32_t> pixels;
-  uint32_t at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
-};
-
-bool load_bmp(const std::string& path, Picture& picture) {
-  SDL_Surface* loaded = SDL_LoadBMP(path.c_str());
-  if (loaded == nullptr) return false;
-  SDL_Surface* rgb = SDL_CreateRGBSurface(SDL_SWSURFACE, loaded->w, loaded->h, 32, 0xFF0000, 0xFF00, 0xFF, 0);
-  SDL_BlitSurface(loaded, nullptr, rgb, nullptr);
-  picture.width = rgb->w;
-  picture.height = rgb->h;
-  picture.pixels.resize(static_cast<size_t>(rgb->w) * rgb->h);
-  for (int y = 0; y < rgb->h; ++y) {
-    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(rgb->pixels) + y * rgb->pitch);
-    for (int x = 0; x < rgb->w; ++x) picture.pixels[static_cast<size_t>(y) * rgb->w + x] = row[x] & 0xFFFFFF;
-  }
-  SDL_FreeSurface(rgb);
-  SDL_FreeSurface(loaded);
-  return true;
-}
-
-int count_colour(const Picture& p, int x0, int y0, int x1, int y1, uint32_t colour) {
-  int n = 0;
-  for (int y = y0; y < y1; ++y)
-    for (int x = x0; x < x1; ++x) n += p.at(x, y) == colour;
-  return n;
-}
-
-// Presses F2 and reads the screenshot back once it is complete.
-bool take_screenshot(XvfbSession& x, const std::string& folder, Picture& picture) {
-  const std::string path = folder + "/screenshot.bmp";
-  std::filesystem::remove(path);
-  if (!x.keys({"F2"}) || !wait_for_file(path, 5s)) return false;
-  for (int attempt = 0; attempt < 50; ++attempt) {
-    if (std::filesystem::file_size(path) >= 800u * 600u * 3u && load_bmp(path, picture)) return true;
-    std::this_thread::sleep_for(50ms);
-  }
-  return false;
-}
-
 // The splash's second line: "Ready!" (6 characters, x 352 to 447) rather
 // than "Loading ..." (11 characters from x 312), white at y 464 to 479.
 bool shows_ready(const Picture& p) {
   return count_colour(p, 352, 464, 448, 480, 0xFFFFFF) > 100 && count_colour(p, 312, 464, 344, 480, 0xFFFFFF) == 0;
-}
-
-// The game's window once it takes the input focus; "" at the time limit.
-// SDL may replace its window while it starts or switches modes, so an id
-// found a moment ago can be gone.
-std::string focused_window(XvfbSession& x, std::chrono::milliseconds limit) {
-  const auto end = std::chrono::steady_clock::now() + limit;
-  while (std::chrono::steady_clock::now() < end) {
-    const std::string window = x.wait_for_window("Project TORV: Quelmoor", 1s);
-    if (!window.empty() && x.focus(window)) return window;
-    std::this_thread::sleep_for(100ms);
-  }
-  return "";
 }
 
 class GameWindowTest : public ::testing::Test {

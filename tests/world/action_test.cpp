@@ -4,6 +4,7 @@
 
 #include "shell/screen.h"
 #include "world/action.h"
+#include "world/encounter.h"
 #include "world/player_state.h"
 
 namespace {
@@ -151,6 +152,46 @@ TEST_F(ActionTest, an_owner_may_start_the_action_again_from_its_notice) {
   show.screen.close();
   EXPECT_EQ(owner.told.size(), 2u);
   EXPECT_EQ(show.owner, nullptr);
+}
+
+// A battle system that opens a plain screen as its battle screen.
+PlainScreen g_battle_screen_stand_in;
+int g_battles_started = 0;
+int32_t open_battle() {
+  if (g_battle_pending == 0) return 0;
+  g_battle_pending = 0;
+  g_battles_started += 1;
+  g_battle_screen_stand_in.run(g_top_screen);
+  g_last_battle_screen = &g_battle_screen_stand_in;
+  return 1;
+}
+
+TEST_F(ActionTest, a_battle_step_ends_when_its_battle_screen_closes_and_tells_its_owner_once) {
+  g_battles_started = 0;
+  g_encounter_hooks.start_pending_battle = open_battle;
+  BattleStepAction step;
+  RecordingOwner owner;
+  step.start(nullptr, &owner);
+  EXPECT_EQ(g_battles_started, 1);
+  EXPECT_EQ(g_top_screen, &g_battle_screen_stand_in);
+  EXPECT_EQ(g_battle_screen_stand_in.listener, &step);
+  EXPECT_TRUE(owner.told.empty());
+  g_battle_screen_stand_in.close();
+  ASSERT_EQ(owner.told.size(), 1u);
+  EXPECT_EQ(owner.told[0], &step);
+  g_battle_screen_stand_in.close();
+  EXPECT_EQ(owner.told.size(), 1u);
+
+  // No battle: nothing listens and the step stays running.
+  g_encounter_hooks.start_pending_battle = nullptr;
+  g_last_battle_screen = nullptr;
+  g_battle_screen_stand_in.listener = nullptr;
+  step.start(nullptr, &owner);
+  EXPECT_EQ(g_battle_pending, 0) << "without a battle system the pending battle is dropped";
+  EXPECT_EQ(g_battle_screen_stand_in.listener, nullptr);
+  EXPECT_EQ(step.owner, &owner);
+  EXPECT_EQ(owner.told.size(), 1u);
+  g_encounter_hooks = EncounterHooks{};
 }
 
 TEST(FlagListenerTest, running_a_follow_up_marks_its_word) {

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/dictionary/text_fields.h"
 #include "tools/eucjp/euc_jp.h"
 
 namespace {
@@ -36,21 +37,6 @@ struct Source {
   std::exit(1);
 }
 
-std::vector<std::string> split(const std::string& text, char sep) {
-  std::vector<std::string> out;
-  std::string cur;
-  for (char c : text) {
-    if (c == sep) {
-      out.push_back(cur);
-      cur.clear();
-    } else {
-      cur += c;
-    }
-  }
-  out.push_back(cur);
-  return out;
-}
-
 Source read_source(const std::string& dir, const std::string& name, size_t fields) {
   Source s;
   s.path = dir + "/" + name;
@@ -62,7 +48,7 @@ Source read_source(const std::string& dir, const std::string& name, size_t field
     ++n;
     if (!line.empty() && line.back() == '\r') fail(s.path + ":" + std::to_string(n), "CR in line");
     if (line.empty() || line[0] == '#') continue;
-    Row r{n, split(line, '\t')};
+    Row r{n, split_fields(line, '\t')};
     if (r.fields.size() != fields)
       fail(s.path + ":" + std::to_string(n),
            "expected " + std::to_string(fields) + " fields, found " + std::to_string(r.fields.size()));
@@ -135,7 +121,7 @@ class Writer {
   // A list field: the items are joined by '|' in the sources.
   std::string list(const std::string& joined, const std::string& at) {
     if (joined.empty()) return "{0, nullptr}";
-    std::vector<std::string> items = split(joined, '|');
+    std::vector<std::string> items = split_fields(joined, '|');
     for (const std::string& item : items)
       if (item.empty()) fail(at, "empty list item in: " + joined);
     return list_of(items, at);
@@ -233,16 +219,16 @@ void emit_word_table(Writer& w, const Source& src, const std::string& name, cons
   for (const Row& r : src.rows) {
     const std::vector<std::string>& f = r.fields;
     std::string at = where(src, r);
-    if (f[10] != "0" && f[10] != "1") fail(at, "the last field says 1 or 0");
-    if (unhinted && f[10] == "0") continue;
+    if (f[11] != "0" && f[11] != "1") fail(at, "the last field says 1 or 0");
+    if (unhinted && f[11] == "0") continue;
     b << "  {" << literal(f[0], at) << ", " << literal(f[1], at) << ", " << literal(to_katakana(f[1]), at)
       << ", " << literal(to_katakana(f[2]), at) << ", ";
     if (unhinted)
       b << "nullptr, nullptr, ";
     else
       b << literal(f[3], at) << ", " << literal(f[4], at) << ", ";
-    b << literal(f[5], at) << ", " << literal(f[6], at) << ", {0, nullptr}, " << literal(f[7], at) << ", "
-      << w.list(f[8], at) << ", " << to_int(f[9], at) << "},\n";
+    b << literal(f[5], at) << ", " << literal(f[6], at) << ", " << w.list(f[10], at) << ", "
+      << literal(f[7], at) << ", " << w.list(f[8], at) << ", " << to_int(f[9], at) << "},\n";
     ++n;
   }
   b << "};\nstatic_assert(sizeof " << records << " / sizeof " << records << "[0] == " << count << ");\n";
@@ -251,8 +237,8 @@ void emit_word_table(Writer& w, const Source& src, const std::string& name, cons
 
 void emit_words(const std::string& data, const std::string& out) {
   Writer w(out + "/dictionary_words.cpp");
-  Source special = read_source(data, "special_words.tsv", 11);
-  Source compound = read_source(data, "compound_words.tsv", 11);
+  Source special = read_source(data, "special_words.tsv", 12);
+  Source compound = read_source(data, "compound_words.tsv", 12);
   emit_word_table(w, special, "special_word", "SPECIAL_WORD_COUNT", false);
   emit_word_table(w, special, "unhinted_special_word", "UNHINTED_SPECIAL_WORD_COUNT", true);
   emit_word_table(w, compound, "compound_word", "COMPOUND_WORD_COUNT", false);

@@ -10,6 +10,12 @@ def is_verb(tags):
     return any(t.startswith(VERB_TAGS) and t not in ('vs-c',) for t in tags)
 
 
+def is_noun_with_suru(tags):
+    """A noun that also makes a verb with suru (検索, 印象): its glosses
+    are nouns unless they say "to ..."."""
+    return 'vs' in tags and not any(t.startswith(VERB_TAGS) and t not in ('vs', 'vs-c') for t in tags)
+
+
 def clean_gloss(g):
     """Drops notes in brackets and quotes; None when nothing plain is left."""
     g = re.sub(r'\(e\.g\.[^)]*\)', '', g)
@@ -47,12 +53,14 @@ def entry_glosses(entry, sense_limit=1):
     out = []
     for tags, gl in entry.senses[:sense_limit]:
         verb = is_verb(tags)
+        noun = is_noun_with_suru(tags)
         for g in gl:
             c = clean_gloss(g)
             if c is None:
                 continue
+            verb_gloss = verb and not (noun and not c.startswith('to '))
             if verb:
                 c = strip_to(c)
             if c and c not in [x for x, _ in out]:
-                out.append((c, verb))
+                out.append((c, verb_gloss))
     return out

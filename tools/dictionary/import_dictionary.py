@@ -5,24 +5,28 @@ packages kanjidic and edict, the composition trees of the npm package
 
     apt-get install kanjidic edict
     (cd SCRATCH && npm install kanji@0.19.3)
+    cmake --build build --target choose_kanji_answers
     tools/dictionary/import_dictionary.py --trees SCRATCH/node_modules/kanji/dist/data/kanji-tree
 
-The result is deterministic: the same package versions and overrides give
-byte-identical files. The build reads only the files written here."""
+The kanji keywords and accepted answers are chosen by choose_kanji_answers, a
+program of this tree that judges them with the game's own judging. The result
+is deterministic: the same package versions and overrides give byte-identical
+files. The build reads only the files written here."""
 
 import argparse
 import os
+import subprocess
 import sys
+import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
-from sources import (read_kanjidic, read_edict, KanjiTree, is_kana, is_hiragana,  # noqa: E402
-                     is_katakana, is_kanji, to_hiragana, to_katakana)
+from sources import (read_kanjidic, read_edict, Kanji, KanjiTree, is_kana,  # noqa: E402
+                     is_kanji, to_hiragana, to_katakana)
 from kanji_order import order_lessons  # noqa: E402
 from segment import segment  # noqa: E402
 from glosses import entry_glosses, keyword, clean_gloss  # noqa: E402
-from judging import keywords_clash, alternative_clashes  # noqa: E402
 import words  # noqa: E402
 import forms  # noqa: E402
 import stories  # noqa: E402
@@ -152,13 +156,21 @@ def keyword_candidates(k, extra=()):
     for m in list(k.meanings) + list(extra):
         if 'radical' in m or 'kokuji' in m or m.startswith('counter for'):
             continue
+        # Affixes ("un-", "-ization") and the signs of the zodiac are no
+        # meanings a learner types, and a short affix would stand in the way
+        # of real words one typing error away ("un" and "sun").
+        if m.startswith('-') or m.endswith('-') or 'zodiac' in m or m.startswith('sign of the'):
+            continue
+        # "the rat", "the following": the article is no part of the answer.
+        if m.startswith('the ') and extra and m in extra:
+            continue
         kw = keyword(m)
         if kw and len(kw) <= 30 and not kw[0].isdigit() and kw not in out:
             out.append(kw)
     return out
 
 
-def build_kanji(kanjidic, trees, common):
+def build_kanji(kanjidic, trees, common, chooser):
     lessons = order_lessons(kanjidic, trees)
     order = [c for les in lessons for c in les]
     lesson_of = {}
@@ -177,73 +189,92 @@ def build_kanji(kanjidic, trees, common):
         if len(e.written) == 1 and e.written in lesson_of:
             for g, _ in entry_glosses(e):
                 alone.setdefault(e.written, []).append(g)
-    chosen = {}
-    taken = []
-    # Forced keywords are taken first so the automatic choice avoids them.
-    for c in order:
-        if c in forced and forced[c][1]:
-            chosen[c] = forced[c][1]
-            taken.append(forced[c][1])
-    unresolved = []
-    for c in order:
-        if c in chosen:
-            continue
-        pick = None
-        for kw in keyword_candidates(kanjidic[c], alone.get(c, ())):
-            if not any(keywords_clash(kw, t) for t in taken):
-                pick = kw
-                break
-        if pick is None:
-            unresolved.append(c)
-            cands = keyword_candidates(kanjidic[c]) or ['kanji']
-            pick = cands[0] + '-' + c.encode('euc_jp').hex()
-        chosen[c] = pick
-        taken.append(pick)
-    if unresolved:
-        print('keywords to choose by hand: ' + ''.join(unresolved), file=sys.stderr)
-    forced_kw = [(c, chosen[c]) for c in order if c in forced and forced[c][1]]
-    for i, (a, ka) in enumerate(forced_kw):
-        for b, kb in forced_kw[i + 1:]:
-            if keywords_clash(ka, kb):
-                print('chosen keywords clash: %s %s and %s %s' % (a, ka, b, kb), file=sys.stderr)
-
-    all_kw = set(chosen.values())
-    rows = []
+    hand_meanings = {}
+    for r in read_tsv('kanji_meanings.tsv', 2):
+        hand_meanings.setdefault(r[0], []).extend(split_list(r[1]))
+    avoided = {(r[0], r[1]) for r in read_tsv('avoid_readings.tsv', 2)}
+    proposals = []
     for c in order:
         k = kanjidic[c]
         main = forced_readings.get(c) or main_reading(k, use[c])
-        further = kanji_further_readings(k, main)
-        kw = chosen[c]
-        others = [x for x in all_kw if x != kw]
-        accepted = []
-        further_kw = []
-        cands = keyword_candidates(k)
-        if c in forced:
-            f = forced[c]
-            if len(f) > 2 and f[2]:
-                cands = split_list(f[2])
-            if len(f) > 3 and f[3]:
-                further_kw = split_list(f[3])
-        for cand in cands:
-            if cand == kw or cand in accepted:
-                continue
-            if any(alternative_clashes(cand, o) for o in others):
-                if c in forced and len(forced[c]) > 2 and forced[c][2]:
-                    print('%s: accepted %s dropped, it is close to another keyword' % (c, cand),
-                          file=sys.stderr)
-                continue
-            accepted.append(cand)
-        for cand in further_kw:
-            if any(alternative_clashes(cand, o) for o in others):
-                print('%s: further %s is close to another keyword' % (c, cand), file=sys.stderr)
+        further = [r for r in kanji_further_readings(k, main)
+                   if (c, to_hiragana(r)) not in avoided]
+        further += words.plain_spellings([main] + further)
+        f = forced.get(c)
+        by_hand = bool(f and f[1])
+        keywords = ([f[1]] if by_hand else []) + keyword_candidates(k, alone.get(c, ()))
+        # Hand-chosen answers first, then every meaning the dictionaries
+        # give, then the glosses of the kanji written alone as a word.
+        accepted = split_list(f[2]) if f and len(f) > 2 else []
+        accepted += hand_meanings.get(c, [])
+        accepted += keyword_candidates(k) + keyword_candidates(Kanji(c), alone.get(c, ()))
+        further_kw = split_list(f[3]) if f and len(f) > 3 else []
+        proposals.append({'kanji': c, 'reading': main, 'readings': further, 'by_hand': by_hand,
+                          'keywords': keywords, 'accepted': words.unique(accepted),
+                          'further': words.unique(further_kw)})
+    choices = choose_answers(proposals, chooser)
+    unresolved = [p['kanji'] for p, ch in zip(proposals, choices) if ch['unresolved']]
+    if unresolved:
+        print('keywords to choose by hand: ' + ''.join(unresolved), file=sys.stderr)
+    for a, b in choices.clashes:
+        print('chosen keywords clash: %s %s and %s %s' % (order[a], choices[a]['keyword'], order[b],
+                                                         choices[b]['keyword']), file=sys.stderr)
+    rows = []
+    for p, ch in zip(proposals, choices):
+        c = p['kanji']
+        own = set(hand_meanings.get(c, [])) | set(split_list(forced[c][2]) if c in forced and
+                                                   len(forced[c]) > 2 else [])
+        for d in ch['dropped']:
+            if d in own:
+                print('%s: %s dropped, another kanji holds it' % (c, d), file=sys.stderr)
         n = notes.get(c)
         meaning_notes = split_list(n[1]) if n else []
         remarks = split_list(n[2]) if n and len(n) > 2 else []
-        rows.append({'kanji': c, 'lesson': lesson_of[c], 'reading': main, 'readings': further,
-                     'keyword': kw, 'accepted': accepted, 'further': further_kw,
+        rows.append({'kanji': c, 'lesson': lesson_of[c], 'reading': p['reading'],
+                     'readings': p['readings'], 'keyword': ch['keyword'],
+                     'accepted': ch['accepted'], 'further': ch['further'],
                      'notes': meaning_notes, 'remarks': remarks})
     stories.attach(rows, kanjidic, trees, read_tsv('components.tsv', 2), read_stories())
     return rows
+
+
+class Choices(list):
+    clashes = ()
+
+
+def choose_answers(proposals, chooser):
+    """Keywords and accepted answers, chosen by the game's own judging: the
+    helper program links the kanji-keyword entries of learning/ and reports,
+    for each kanji, the keyword it took, the answers it keeps and the ones it
+    had to give up."""
+    if not os.access(chooser, os.X_OK):
+        sys.exit('%s is missing: cmake --build build --target choose_kanji_answers' % chooser)
+    with tempfile.TemporaryDirectory() as scratch:
+        path = os.path.join(scratch, 'proposals.tsv')
+        with open(path, 'w', encoding='euc_jp', newline='\n') as f:
+            for p in proposals:
+                fields = [p['kanji'], p['reading'], join_list(p['readings']),
+                          '1' if p['by_hand'] else '0', join_list(p['keywords']),
+                          join_list(p['accepted']), join_list(p['further'])]
+                if any('\t' in x or '\n' in x for x in fields):
+                    sys.exit('%s: a proposal holds a tab or newline' % p['kanji'])
+                f.write('\t'.join(fields) + '\n')
+        done = subprocess.run([chooser, path], stdout=subprocess.PIPE, check=False)
+    if done.returncode != 0:
+        sys.exit('%s failed' % chooser)
+    out = Choices()
+    clashes = []
+    for line in done.stdout.decode('euc_jp').splitlines():
+        f = line.split('\t')
+        if f[0] == 'clash':
+            clashes.append((int(f[1]), int(f[2])))
+            continue
+        out.append({'keyword': f[2], 'unresolved': f[3] == '1', 'accepted': split_list(f[4]),
+                    'further': split_list(f[5]), 'dropped': split_list(f[6])})
+    if len(out) != len(proposals):
+        sys.exit('%s answered %d kanji of %d' % (chooser, len(out), len(proposals)))
+    out.clashes = clashes
+    return out
 
 
 def write_kanji(rows):
@@ -260,6 +291,9 @@ def main():
     ap.add_argument('--trees', required=True, help='kanji-tree folder of the npm package kanji')
     ap.add_argument('--kanjidic', default='/usr/share/edict/kanjidic')
     ap.add_argument('--edict', default='/usr/share/edict/edict')
+    ap.add_argument('--chooser', default=os.path.join(HERE, '..', '..', 'build', 'tools', 'dictionary',
+                                                     'choose_kanji_answers'),
+                    help='the choose_kanji_answers program of a build of this tree')
     args = ap.parse_args()
     kanjidic = read_kanjidic(args.kanjidic)
     entries = read_edict(args.edict)
@@ -267,7 +301,7 @@ def main():
     trees = KanjiTree(args.trees)
     os.makedirs(OUT, exist_ok=True)
 
-    kanji_rows = build_kanji(kanjidic, trees, common)
+    kanji_rows = build_kanji(kanjidic, trees, common, os.path.normpath(args.chooser))
     write_kanji(kanji_rows)
     index = {r['kanji']: i for i, r in enumerate(kanji_rows)}
     main_of = {r['kanji']: r['reading'] for r in kanji_rows}

@@ -27,6 +27,26 @@ def split_list(text):
     return [x for x in text.split('|') if x] if text else []
 
 
+def unique(items):
+    out = []
+    for x in items:
+        if x not in out:
+            out.append(x)
+    return out
+
+
+def plain_spellings(readings):
+    """The spellings most learners type for readings written with ヅ or ヂ
+    (つづき as tsuzuki, はなぢ as hanaji): each with ズ and ジ in their place,
+    for the readings that have none yet."""
+    out = []
+    for r in readings:
+        v = r.replace('ヅ', 'ズ').replace('ヂ', 'ジ').replace('づ', 'ず').replace('ぢ', 'じ')
+        if v != r and v not in readings and v not in out:
+            out.append(v)
+    return out
+
+
 def shape(written):
     """'kanji' for all kanji, 'okurigana' for one kanji run then hiragana."""
     i = 0
@@ -158,7 +178,8 @@ def word_rows(words, forced):
             accepted = split_list(f[6]) if len(f) > 6 and f[6] else accepted
         meaning = f[4] if f and f[4] else hint
         rows.append([w.written, w.part, w.reading, hint, note, meaning, '', kw,
-                     '|'.join(accepted), w.kidx])
+                     '|'.join(accepted), w.kidx,
+                     '|'.join(plain_spellings([to_katakana(w.part), to_katakana(w.reading)]))])
     return rows
 
 
@@ -176,14 +197,16 @@ def unhinted_flags(rows, drop, ambiguous):
 
 
 WORD_COLUMNS = ['written', 'kanji_reading', 'reading', 'hint', 'hint_note', 'meaning',
-                'meaning_note', 'keyword', 'accepted', 'kanji_index', 'unhinted']
+                'meaning_note', 'keyword', 'accepted', 'kanji_index', 'readings', 'unhinted']
 
 
 def build_word_tables(common, kanjidic, index, kanji_rows, read_tsv):
     forced = {}
     for r in read_tsv('words.tsv', 6):
         forced[(r[1], r[2])] = r
-    cands = candidates(common, kanjidic, index)
+    # Readings that are slurs are never taught.
+    avoided = {(r[0], r[1]) for r in read_tsv('avoid_readings.tsv', 2)}
+    cands = [w for w in candidates(common, kanjidic, index) if (w.written, w.reading) not in avoided]
     # Forced words that the common list lacks are not invented here.
     by_form = {}
     for e in common:
@@ -211,8 +234,10 @@ def build_word_tables(common, kanjidic, index, kanji_rows, read_tsv):
 
     # Plain readings: every kanji alone, then common words of two or more
     # characters, all in kanji order.
+    # One record a written form: its other readings are accepted answers of
+    # that record (連れ is ツレ, and ヅレ only after another word).
     pure_words = [w for w in cands if len(w.written) >= 2]
-    picked = spread(pure_words, PURE_WORD_COUNT, lambda w: (w.written, w.reading))
+    picked = spread(pure_words, PURE_WORD_COUNT, lambda w: w.written)
     rows = []
     by_kidx = {}
     for w in picked:
@@ -220,9 +245,11 @@ def build_word_tables(common, kanjidic, index, kanji_rows, read_tsv):
     for i, r in enumerate(kanji_rows):
         rows.append([r['kanji'], r['reading'], r['reading'], '|'.join(r['readings']), i])
         for w in by_kidx.get(i, []):
-            further = sorted(to_katakana(x) for x in by_form.get(w.written, ()) if x != w.reading)
-            rows.append([w.written, to_katakana(w.part), to_katakana(w.reading), '|'.join(further),
-                         w.kidx])
+            further = sorted(to_katakana(x) for x in by_form.get(w.written, ())
+                             if x != w.reading and (w.written, x) not in avoided)
+            part, full = to_katakana(w.part), to_katakana(w.reading)
+            further += plain_spellings([full, part] + further)
+            rows.append([w.written, part, full, '|'.join(further), w.kidx])
     out['pure_readings.tsv'] = (['written', 'partial_reading', 'reading', 'accepted',
                                  'kanji_index'], rows)
     return out
@@ -252,38 +279,24 @@ def short_meaning(e):
 
 def build_kana_tables(common, read_tsv):
     out = {}
-    # Loan words: katakana words with a one-word English meaning.
-    loans = []
-    seen_k, seen_m = set(), set()
-    pinned = [r for r in read_tsv('loan_words.tsv', 2)]
-    for r in pinned:
-        loans.append((r[0], r[1]))
-        seen_k.add(r[0])
-        seen_m.add(r[1])
-    pool = []
-    for e in common:
-        w = e.written
-        if e.reading != w or not all(is_katakana(c) for c in w) or len(w) < 3 or len(w) > 7:
-            continue
-        gl = entry_glosses(e)
-        if not gl:
-            continue
-        m = gl[0][0].lower()
-        if not single_word(m) or len(m) < 3:
-            continue
-        pool.append((len(w), w, m))
-    first = gojuon_key(loans[0][0]) if loans else None
-    for _, w, m in sorted(pool, key=lambda p: (p[0], gojuon_key(p[1]))):
-        if len(loans) >= LOAN_COUNT:
-            break
-        if w in seen_k or m in seen_m:
-            continue
-        # The list opens with its first pinned word.
-        if first is not None and gojuon_key(w) < first:
-            continue
-        seen_k.add(w)
-        seen_m.add(m)
-        loans.append((w, m))
+    # Loan words: chosen by hand (overrides/loan_words.tsv), because the
+    # dictionaries cannot tell a loan word from a native word written in
+    # katakana, nor give the English word it comes from.
+    loans = [(r[0], r[1]) for r in read_tsv('loan_words.tsv', 2)]
+    if len(loans) != LOAN_COUNT:
+        sys.exit('loan_words.tsv: %d loan words, %d expected' % (len(loans), LOAN_COUNT))
+    for what, values in (('word', [k for k, _ in loans]), ('meaning', [m for _, m in loans])):
+        twice = sorted({v for v in values if values.count(v) > 1})
+        if twice:
+            sys.exit('loan_words.tsv: a %s twice: %s' % (what, ' '.join(twice)))
+    common_katakana = {e.written for e in common}
+    for k, m in loans:
+        if not single_word(m):
+            sys.exit('loan_words.tsv: %s: the meaning must be one lowercase word' % k)
+        if not all(is_katakana(c) for c in k):
+            sys.exit('loan_words.tsv: %s is not katakana' % k)
+        if k not in common_katakana:
+            print('loan word %s is not marked common in edict' % k, file=sys.stderr)
     loans.sort(key=lambda p: gojuon_key(p[0]))
     out['loan_words.tsv'] = (['katakana', 'meaning'], [list(p) for p in loans])
 
@@ -355,23 +368,41 @@ def build_starter(common, read_tsv):
     """The starter vocabulary: hand-picked words by topic from
     overrides/starter_words.tsv, their homophones from the dictionary."""
     hand = read_tsv('starter_words.tsv', 5)
-    homophones = {}
+    # Every common word a reading spells: its first meaning, and all the
+    # meanings of all its senses, so a word is known by any of them.
+    spelled = {}
     for e in common:
-        r = to_hiragana(e.reading)
         gl = entry_glosses(e)
-        if gl:
-            homophones.setdefault(r, [])
-            m = keyword(gl[0][0])
-            if m and m not in homophones[r]:
-                homophones[r].append(m)
+        if gl and keyword(gl[0][0]):
+            every = [keyword(g) for g, _ in entry_glosses(e, sense_limit=len(e.senses))]
+            spelled.setdefault(to_hiragana(e.reading), []).append(
+                (keyword(gl[0][0]), [m for m in every if m]))
+    homophones = {r: unique([first for first, _ in ws]) for r, ws in spelled.items()}
+    # The meanings of the records that share their kana: with the kana alone
+    # as the prompt, かぎ is "key" as much as "lock".
+    by_kana = {}
+    for r in hand:
+        by_kana.setdefault(r[3], []).append(r[4])
     rows = []
     sizes = STARTER_SIZES
     for lesson, pos, topic, kana, meaning, *rest in hand:
-        accepted = rest[0] if len(rest) > 0 else ''
-        further = rest[1] if len(rest) > 1 else ''
-        own = {meaning} | set(split_list(accepted)) | set(split_list(further))
+        accepted = split_list(rest[0] if len(rest) > 0 else '')
+        further = split_list(rest[1] if len(rest) > 1 else '')
+        own = {meaning} | set(accepted) | set(further)
+        # The word's own dictionary entries are those that hold one of its
+        # meanings: their other first meanings are the word's too, never a
+        # homophone's (ほぼ "nearly" is also "almost").
+        for first, every in spelled.get(kana, []):
+            if own & set(every) and first not in own and len(first) <= 30:
+                accepted.append(first)
+                own.add(first)
+        for m in by_kana[kana]:
+            if m not in own:
+                accepted.append(m)
+                own.add(m)
         homs = [m for m in homophones.get(kana, []) if m not in own][:3]
-        rows.append([int(lesson), pos, topic, kana, meaning, accepted, further, '|'.join(homs)])
+        rows.append([int(lesson), pos, topic, kana, meaning, '|'.join(accepted), '|'.join(further),
+                     '|'.join(homs)])
     # Until every lesson is written by hand, common kana words fill the rest.
     have = {(r[3], r[4]) for r in rows}
     pool = []
