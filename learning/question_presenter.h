@@ -8,7 +8,7 @@
 
 class Activity;
 class AnswerInterface;
-class SceneFigure;
+class SceneObject;
 class MaterialEntry;
 class QuestionPresenter;
 
@@ -27,8 +27,11 @@ class PresenterClass {
   constexpr PresenterClass(int32_t first = 4, int32_t second = 2) : first_(first), second_(second) {}
   virtual ~PresenterClass() = default;
   virtual Activity* activity() const { return nullptr; }
-  // Hands the activity the question's entry and the battle's three values.
-  virtual void load_activity(const QuestionPresenter&, AnswerInterface*, SceneFigure*, SceneFigure*) const {}
+  // Hands the activity the question's entry and the battle's three values:
+  // the asking enemy's answer interface, the scene object the answer fields
+  // stand over (the hero) and the one the question stands over (the enemy).
+  virtual void load_activity(const QuestionPresenter&, AnswerInterface*, const SceneObject*,
+                             const SceneObject*) const {}
   int32_t first_constant() const { return first_; }
   int32_t second_constant() const { return second_; }
 
@@ -53,7 +56,7 @@ class QuestionPresenter {
   explicit QuestionPresenter(const PresenterClass* kind) : class_(kind != nullptr ? kind : &g_base_presenter_class) {}
 
   Activity* activity() const { return class_->activity(); }
-  void load_activity(AnswerInterface* target, SceneFigure* context, SceneFigure* extra) const {
+  void load_activity(AnswerInterface* target, const SceneObject* context, const SceneObject* extra) const {
     class_->load_activity(*this, target, context, extra);
   }
   int32_t first_constant() const { return class_->first_constant(); }

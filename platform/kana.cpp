@@ -266,18 +266,23 @@ void swap_kana_lead(char* text, uint8_t from, uint8_t to) {
 
 constinit const RomajiKanaTable g_romaji_kana_table = make_table();
 
-int32_t romaji_to_kana(const char* romaji, char* out, size_t capacity) {
+int32_t romaji_to_kana(const char* romaji, char* out, size_t capacity, const char** rest) {
   if (romaji == nullptr) {
     if (capacity > 0) out[0] = '\0';
+    if (rest != nullptr) *rest = "";
     return 0;
   }
-  return convert_romaji(romaji, out, capacity).count;
+  const RomajiResult r = convert_romaji(romaji, out, capacity);
+  if (rest != nullptr) *rest = r.rest;
+  return r.count;
 }
 
-int32_t romaji_to_kana_final_n(const char* romaji, char* out, size_t capacity) {
-  if (romaji == nullptr) return romaji_to_kana(romaji, out, capacity);
+int32_t romaji_to_kana_final_n(const char* romaji, char* out, size_t capacity, const char** rest) {
+  if (romaji == nullptr) return romaji_to_kana(romaji, out, capacity, rest);
   RomajiResult r = convert_romaji(romaji, out, capacity);
+  if (rest != nullptr) *rest = r.rest;
   if (r.rest[0] == 'n' && r.rest[1] == '\0' && capacity > 0 && append(out, capacity, r.length, KATAKANA_N)) {
+    if (rest != nullptr) *rest = r.rest + 1;
     return static_cast<int32_t>(std::strlen(romaji));
   }
   return r.count;

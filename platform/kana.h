@@ -29,11 +29,13 @@ extern const RomajiKanaTable g_romaji_kana_table;
 // number of input characters converted (apostrophes after a syllable are
 // skipped and not counted). A doubled consonant (kk, ss, tt, pp, cc, tc)
 // gives a small tsu. Conversion stops at the first text that matches no pair,
-// or when the next katakana would not fit `out`.
-int32_t romaji_to_kana(const char* romaji, char* out, size_t capacity);
+// or when the next katakana would not fit `out`. When `rest` is given it
+// receives where the unconverted input starts (skipped apostrophes count as
+// converted), which the count cannot tell once an apostrophe was skipped.
+int32_t romaji_to_kana(const char* romaji, char* out, size_t capacity, const char** rest = nullptr);
 // As romaji_to_kana; when exactly the last input character is left over and
 // it is "n", the katakana n is appended and the whole length returned.
-int32_t romaji_to_kana_final_n(const char* romaji, char* out, size_t capacity);
+int32_t romaji_to_kana_final_n(const char* romaji, char* out, size_t capacity, const char** rest = nullptr);
 // Katakana to romaji; 1 when the whole text converted, 0 when a character
 // matched no pair or `out` was too small (the romaji so far stays in `out`).
 int32_t kana_to_romaji(const char* kana, char* out, size_t capacity);

@@ -43,6 +43,12 @@ int32_t count_block(const Glyph48Record& glyph, int32_t x0, int32_t y0, int32_t 
   return n;
 }
 
+// The 32x32 scratch cell the text drawers compose each character in.
+uint32_t* work_cell(FontSet& fonts) {
+  if (fonts.work.empty()) fonts.work.allocate(32, 32, true);
+  return fonts.work.pixels();
+}
+
 }  // namespace
 
 Image& GlyphDrawer::image(int32_t k) {
@@ -110,8 +116,7 @@ void draw_small_glyph(const Glyph16Record& glyph, int32_t x, int32_t y) {
 
 int32_t draw_outlined_text(FontSet& fonts, int32_t x, int32_t y, const char* text, uint32_t colour) {
   if (!text) return 0;
-  if (fonts.work.empty()) fonts.work.allocate(32, 32, true);
-  uint32_t* pixels = fonts.work.pixels();
+  uint32_t* pixels = work_cell(fonts);
   if (!pixels) return 0;
   const int32_t stride = fonts.work.row_length();
   int32_t drawn = 0;
@@ -133,6 +138,35 @@ int32_t draw_outlined_text(FontSet& fonts, int32_t x, int32_t y, const char* tex
       }
     draw_image(fonts.work, x - 8 + 16 * drawn, y - 8, nullptr);
     ++drawn;
+  }
+  return drawn;
+}
+
+int32_t draw_tinted_text(FontSet& fonts, int32_t x, int32_t y, const char* text, uint32_t colour) {
+  if (!text) return 0;
+  uint32_t* pixels = work_cell(fonts);
+  if (!pixels) return 0;
+  const int32_t stride = fonts.work.row_length();
+  int32_t drawn = 0;
+  for (const auto* p = reinterpret_cast<const uint8_t*>(text); *p; ++drawn) {
+    const Glyph16Record* glyph = nullptr;
+    const uint32_t* fixed = nullptr;
+    if (*p >= 0x80) {
+      if (p[1] == 0) break;
+      glyph = find_glyph16(reinterpret_cast<const char*>(p));
+      p += 2;
+    } else {
+      fixed = fonts.outlined[*p];
+      ++p;
+    }
+    if (!glyph && !fixed) continue;
+    for (int32_t r = 0; r < 16; ++r)
+      for (int32_t c = 0; c < 16; ++c) {
+        const bool set = glyph ? glyph16_pixel(*glyph, c, r) : ((fixed[r + 8] >> (23 - c)) & 1) != 0;
+        pixels[r * stride + c] = set ? colour : 0u;
+      }
+    const int32_t px = x + 16 * drawn;
+    if (drawable_at(px, y)) fonts.work.draw_part(static_cast<int16_t>(px), static_cast<int16_t>(y), 0, 0, 16, 16);
   }
   return drawn;
 }

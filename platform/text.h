@@ -72,6 +72,13 @@ void draw_small_glyph(const Glyph16Record& glyph, int32_t x, int32_t y);
 // without its second byte ends the text. Returns the characters drawn.
 int32_t draw_outlined_text(FontSet& fonts, int32_t x, int32_t y, const char* text, uint32_t colour);
 
+// Draws text in the 16-pixel fonts in one colour on a transparent ground:
+// character n at (x + 16n, y), single bytes from the fixed ASCII font, two-
+// byte characters from the 16x16 glyph table (a character the table lacks
+// leaves its cell empty); a two-byte character without its second byte ends
+// the text. Returns the characters drawn.
+int32_t draw_tinted_text(FontSet& fonts, int32_t x, int32_t y, const char* text, uint32_t colour);
+
 // Clears rows x cols cells of 16x16 from (x, y) with the fixed font's space,
 // then draws line i at (x, y + 16i): characters of the 16x16 font white on
 // black, advancing 16; other bytes in the proportional font, advancing by

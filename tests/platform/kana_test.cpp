@@ -101,6 +101,39 @@ TEST(Kana, final_n_completes_a_trailing_n_only) {
   }
 }
 
+TEST(Kana, the_rest_is_where_conversion_stopped) {
+  struct Case {
+    const char* romaji;
+    bool final_n;
+    const char* rest;
+  };
+  const Case cases[] = {
+      {"kax", false, "x"},
+      {"ka'ki", false, ""},   // a skipped apostrophe counts as converted
+      {"ka'x", false, "x"},
+      {"kanji", false, "nji"},
+      {"hon", false, "n"},
+      {"hon", true, ""},      // the lone final n became the kana n
+      {"honx", true, "nx"},
+      {"qqq", false, "qqq"},
+  };
+  for (const Case& c : cases) {
+    char out[64];
+    const char* rest = nullptr;
+    if (c.final_n) {
+      romaji_to_kana_final_n(c.romaji, out, sizeof out, &rest);
+    } else {
+      romaji_to_kana(c.romaji, out, sizeof out, &rest);
+    }
+    ASSERT_NE(rest, nullptr) << c.romaji;
+    EXPECT_STREQ(rest, c.rest) << c.romaji;
+  }
+  const char* rest = nullptr;
+  char out[8];
+  romaji_to_kana(nullptr, out, sizeof out, &rest);
+  EXPECT_STREQ(rest, "");
+}
+
 TEST(Kana, kana_to_romaji_cases) {
   struct Case {
     std::string kana;

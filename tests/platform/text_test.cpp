@@ -133,6 +133,22 @@ TEST_F(TextDrawing, outlined_text_reads_katakana_the_long_vowel_and_single_bytes
   }
 }
 
+TEST_F(TextDrawing, tinted_text_draws_the_16_pixel_glyphs_in_colour_on_a_clear_ground) {
+  constexpr uint32_t RED = 0xFFFF0000;
+  // 'B' is a single pixel at (7, 9) of its 16x16 glyph; a two-byte
+  // character the table lacks keeps its cell, empty; a lead byte at the
+  // end ends the text.
+  EXPECT_EQ(draw_tinted_text(g_font_set, 100, 50, "B\xb0\xa1" "B\xa5", RED), 3);
+  for (int cell : {0, 2}) {
+    const int gx = 100 + 16 * cell + 7, gy = 50 + 9;
+    EXPECT_EQ(at(gx, gy), 0xFF0000u);
+    for (auto [dx, dy] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) EXPECT_EQ(at(gx + dx, gy + dy), CANVAS_BACKGROUND);
+  }
+  for (int y = 40; y < 80; ++y)
+    for (int x = 90; x < 180; ++x)
+      if (!((x == 107 || x == 139) && y == 59)) ASSERT_EQ(at(x, y), CANVAS_BACKGROUND) << x << "," << y;
+}
+
 TEST_F(TextDrawing, text_blocks_clear_their_cells_then_mix_16x16_glyphs_and_proportional_bytes) {
   // Lines: 'A' (5 wide) then ア (16) then 'i' (0: nothing) then 'A'; a
   // byte without a glyph (0xFF) leaves a space's width.
