@@ -54,6 +54,8 @@ class GameType {
 // The story game types: play runs the story.
 class StoryGameType : public GameType {
  public:
+  // The story: the saved state of the entry's slot, or a new game.
+  void play(const GamesListEntry& entry) override;
   int32_t build_course(int32_t slot) override = 0;
   // What story play stores in g_game_mode.
   virtual int32_t story_mode() const { return 1; }
@@ -71,6 +73,11 @@ class StorylessGameType : public GameType {
   // Two general pages; every concrete trainer has pages of its own.
   int32_t description_page_count() const override { return 2; }
   const char* description_page(int32_t i) const override;
+  // A trainer game keeping no learning-record log; nothing offers it.
+  void start_new() override;
+  // A trainer game whose answers go to the entry's slot's record log,
+  // always from the same supplied start.
+  void play(const GamesListEntry& entry) override;
   int32_t category() const override { return CATEGORY_SUPPLEMENTARY; }
   int32_t build_course(int32_t slot) override = 0;
 };
