@@ -14,6 +14,7 @@
 #include "shell/start_up.h"
 #include "shell/timed_screen.h"
 #include "world/player_state.h"
+#include "world/encounter.h"
 #include "world/world_screen.h"
 
 int32_t g_key_caps_ready = 0;
@@ -80,6 +81,12 @@ OpeningTalkBox::OpeningTalkBox() {
 
 int32_t fade_in_ticks() { return FADE_IN_STEPS * g_ticks_per_step; }
 
+void set_game_mode(int32_t mode) {
+  g_game_mode = mode;
+  // The world lies below the game types and reads the mode through its hook.
+  g_encounter_hooks.game_mode = [] { return g_game_mode; };
+}
+
 void prepare_key_caps() {
   if (g_key_caps_ready != 0) return;
   g_keyboard_picture.build();
@@ -88,7 +95,7 @@ void prepare_key_caps() {
 }
 
 void StoryGameType::play(const GamesListEntry& entry) {
-  g_game_mode = story_mode();
+  set_game_mode(story_mode());
   load_game_archive();
   load_game_graphics();
   const int32_t slot = entry.slot();
@@ -131,7 +138,7 @@ namespace {
 // The storyless games: with a slot their answers go to its record log; a
 // game without one keeps no log at all.
 void play_trainer_game(GameType& type, int32_t slot, bool with_slot) {
-  g_game_mode = 0;
+  set_game_mode(0);
   load_game_archive();
   load_game_graphics();
   type.build_course(slot);

@@ -27,6 +27,8 @@ void prepare_key_caps();
 
 // The world fades in from black over this many ticks (30 steps).
 int32_t fade_in_ticks();
+// g_game_mode, which the world reads through its game-mode hook.
+void set_game_mode(int32_t mode);
 
 // "Error: Game can not load.  Please report as bug.": a saved game whose
 // game type or slot cannot be played, or a game whose course could not be

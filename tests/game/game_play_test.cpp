@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/kana_keyboard.h"
 #include "battle/zone_rule.h"
 #include "game/course_builder.h"
 #include "game/game_play.h"
@@ -28,6 +29,7 @@
 #include "platform/game_graphics.h"
 #include "shell/shell_fixture.h"
 #include "support/scratch_dir.h"
+#include "world/encounter.h"
 #include "world/player_state.h"
 #include "world/world_screen.h"
 
@@ -69,7 +71,7 @@ void observing_wait() {
                   g_world->hero.y,
                   g_world->hero.facing,
                   g_player_state[PS_HP],
-                  g_game_mode,
+                  game_mode(),
                   g_course_plan != nullptr && g_record_manager != nullptr};
 }
 
@@ -242,6 +244,19 @@ TEST_F(Play, a_storyless_game_starts_supplied_in_the_endless_forest_whatever_its
   EXPECT_FALSE(scratch::path_exists("playerdata/savestate0005.qv"));
 }
 
+TEST_F(Play, a_trainer_game_without_a_slot_starts_with_the_quit_tool_alone_and_keeps_no_log) {
+  new_pass();
+  script({}, 2 * PAGE);
+  registry.find("Thornmere kataroma")->start_new();
+  EXPECT_EQ(tops(), (std::vector<std::string>{"FadeIn", "WorldScreen"}));
+  ASSERT_TRUE(g_world_seen.seen);
+  EXPECT_EQ(g_world_seen.area, ENDLESS_AREA);
+  EXPECT_EQ(g_world_seen.hp, 50u);
+  EXPECT_TRUE(g_world_seen.course);
+  EXPECT_FALSE(scratch::path_exists(RECORD_ALL_PATH));
+  expect_game_gone();
+}
+
 TEST_F(Play, slot_0_takes_over_the_old_learning_record_only_before_any_game_wrote_the_new_one) {
   // あ answered right, in the old record's format.
   scratch::write_file(LEGACY_RECORD_PATH, "1700000000 eK \xa4\xa2 a\n");
@@ -325,4 +340,25 @@ TEST_F(Play, what_the_start_could_not_do_is_told_over_the_game_and_a_missing_log
   EXPECT_EQ(tops(), (std::vector<std::string>{"FadeIn", "WorldScreen"}));
   EXPECT_TRUE(g_notices_seen.empty());
   testing::internal::GetCapturedStderr();
+}
+
+TEST_F(Play, the_key_faces_are_drawn_by_the_first_game_of_a_run_whichever_kind) {
+  g_keyboard_picture.free();
+  g_key_caps_ready = 0;
+  new_pass();
+  script({}, PAGE);
+  GamesListEntry trainer = entry("Thornmere kanatype", 4);
+  registry.find(trainer.game_type_id())->play(trainer);
+  EXPECT_EQ(g_key_caps_ready, 1);
+  EXPECT_TRUE(g_keyboard_picture.faces_drawn);
+  EXPECT_FALSE(g_keyboard_picture.picture.empty());
+
+  // A later game of the run leaves them as they are.
+  g_keyboard_picture.faces_drawn = false;
+  new_pass();
+  script(spaces(3 * PAGE, 4), 8 * PAGE);
+  GamesListEntry story = entry("QMR R000 Easy no kana", 4);
+  registry.find(story.game_type_id())->play(story);
+  EXPECT_FALSE(g_keyboard_picture.faces_drawn);
+  g_keyboard_picture.draw_key_faces();
 }
