@@ -1,5 +1,8 @@
 #include "game/player_files.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -71,6 +74,15 @@ void read_state_copy(const char* path, StateCopy& copy) {
   const size_t got = std::fread(bytes, 1, sizeof bytes, f.get());
   copy.words_read = state_words_from_bytes(bytes, got, copy.words);
   copy.faults = state_faults(copy.words);
+}
+
+// The renames into the folder are on the disk.
+bool sync_player_folder() {
+  const int fd = ::open("playerdata", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool synced = ::fsync(fd) == 0;
+  ::close(fd);
+  return synced;
 }
 
 bool remove_quick_save_of(int32_t slot) {
@@ -180,8 +192,9 @@ int32_t load_game_state_or_reset(int32_t slot) {
 int32_t save_game_state() {
   char path[PLAYER_PATH_CAPACITY];
   if (!save_state_path(path, g_game_slot)) return 0;
-  // The quick save is the newer copy until this save is known to be good.
-  if (!write_state_file(path) || !state_file_matches(path)) return 0;
+  // The quick save is the newer copy until this save is known to be good,
+  // and on the disk under its name.
+  if (!write_state_file(path) || !state_file_matches(path) || !sync_player_folder()) return 0;
   return remove_quick_save_of(g_game_slot) ? 1 : 0;
 }
 

@@ -67,11 +67,12 @@ inline constexpr char NOTICE_QUICK_SAVE_DAMAGED[] = "Quick save damaged; back to
 inline constexpr char NOTICE_SAVE_MENDED[] = "This saved game was damaged and was mended.";
 
 // Writes the player state to the running slot's save state, replacing the
-// old file only once the new one is complete on the disk and reads back the
-// same; only then is the slot's quick save removed, so that the next load
-// finds this save. 1 when saved and the quick save is gone; 0 when nothing
-// could be saved (no slot, a failed write: the old files stay as they were)
-// or the quick save could not be removed.
+// old file only once the new one is complete on the disk; once it reads
+// back the same and its name is on the disk too, the slot's quick save is
+// removed, so that the next load finds this save. 1 when saved and the
+// quick save is gone; 0 when nothing could be saved (no slot, a failed
+// write: the old files stay as they were) or the quick save could not be
+// removed.
 int32_t save_game_state();
 // Records a quick-save rest (the check-in time, the current area and the
 // hero's tile) and writes the player state to the slot's quick save, as

@@ -44,6 +44,15 @@ std::string list_of(int games) {
   return bytes;
 }
 
+// Slot 3 has a save state (marked 1) and a newer quick save (marked 2);
+// the game has gone on to the state marked 3.
+void slot_3_saved_and_quick_saved() {
+  scratch::write_file("playerdata/savestate0003.qv", state_file_bytes(marked_state(1).data()));
+  scratch::write_file("playerdata/quicksave0003.qv", state_file_bytes(marked_state(2).data()));
+  set_player_state(marked_state(3));
+  g_game_slot = 3;
+}
+
 // The files each writer finds, and what it is asked to write.
 struct Writer {
   const char* what;
@@ -54,20 +63,10 @@ struct Writer {
 
 const Writer WRITERS[] = {
     {"save state", "savestate0003.qv.tmp",
-     [] {
-       scratch::write_file("playerdata/savestate0003.qv", state_file_bytes(marked_state(1).data()));
-       scratch::write_file("playerdata/quicksave0003.qv", state_file_bytes(marked_state(2).data()));
-       set_player_state(marked_state(3));
-       g_game_slot = 3;
-     },
+     slot_3_saved_and_quick_saved,
      [] { return save_game_state() != 0; }},
     {"quick save", "quicksave0003.qv.tmp",
-     [] {
-       scratch::write_file("playerdata/savestate0003.qv", state_file_bytes(marked_state(1).data()));
-       scratch::write_file("playerdata/quicksave0003.qv", state_file_bytes(marked_state(2).data()));
-       set_player_state(marked_state(3));
-       g_game_slot = 3;
-     },
+     slot_3_saved_and_quick_saved,
      [] { return quick_save() != 0; }},
     {"settings", "settings.qvs.tmp",
      [] {
@@ -138,10 +137,7 @@ TEST(PlayerFilesFailure, a_write_that_fails_leaves_every_old_file_as_it_was) {
 
 TEST(PlayerFilesFailure, a_save_that_fails_keeps_the_quick_save_the_next_load_takes) {
   ScratchDir dir;
-  scratch::write_file("playerdata/savestate0003.qv", state_file_bytes(marked_state(1).data()));
-  scratch::write_file("playerdata/quicksave0003.qv", state_file_bytes(marked_state(2).data()));
-  g_game_slot = 3;
-  set_player_state(marked_state(3));
+  slot_3_saved_and_quick_saved();
   EXPECT_FALSE(write_with_size_limit(WRITERS[0], 2000));
   ASSERT_EQ(load_game_state(3), 1);
   EXPECT_TRUE(player_state_is(marked_state(2)));

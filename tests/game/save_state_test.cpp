@@ -181,6 +181,7 @@ TEST_F(SaveStateTest, a_slot_outside_0_to_9999_names_no_file) {
     EXPECT_FALSE(quick_save_exists()) << slot;
     EXPECT_EQ(save_game_state(), 0) << slot;
     EXPECT_EQ(quick_save(), 0) << slot;
+    EXPECT_TRUE(player_state_is(w)) << slot;  // no rest was recorded either
     delete_quick_save();
     EXPECT_EQ(playerdata_files().size(), before.size()) << slot;
   }
