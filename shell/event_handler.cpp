@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include "game/player_files.h"
 #include "platform/keys.h"
 #include "platform/video.h"
 #include "shell/frame_driver.h"
@@ -208,7 +207,10 @@ void ScreenBase::handle_event(const SDL_Event& event) {
       save_settings_and_quit();
       return;
     case SDL_VIDEOEXPOSE:
-      // While active the frame driver redraws anyway.
+      // The window lost what it showed, so the next frame is handed over
+      // even if nothing in it changed. While active the frame driver
+      // draws and presents anyway.
+      forget_shown_frame();
       if (g_frame_platform.window_active()) return;
       g_draw_clock = g_now;
       draw_screen_tree(*this);
