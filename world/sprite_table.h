@@ -29,6 +29,7 @@ const SpriteTable* sprite_table(int32_t entry);
 ImageHandle* tile_picture(int32_t palette_position);
 
 // Draws a picture with its top-left corner at canvas position (x, y);
-// nothing for a null picture or one wholly off the canvas (map positions
-// reach far beyond the 16-bit range of a blit).
+// nothing for a null picture or one wholly off the canvas. In the endless
+// woods the hero walks any distance from the objects, so their canvas
+// positions pass the 16-bit range of a blit.
 void draw_map_picture(ImageHandle* picture, int32_t x, int32_t y);
