@@ -20,9 +20,11 @@ void StandingMover::tick(WorldScreen& world) {
 }
 
 bool StandingMover::may_enter(const WorldScreen& world, int32_t tx, int32_t ty) const {
+  // The map's bounds first, so that no tile beyond the map is ever asked
+  // for its flags.
+  if (!world.in_bounds(tx, ty)) return false;
   if (!Walker::may_enter(world, tx, ty)) return false;
-  if (world.passable_hook(tx, ty)) return false;
-  return world.in_bounds(tx, ty);
+  return !world.passable_hook(tx, ty);
 }
 
 bool WanderingMover::may_enter(const WorldScreen& world, int32_t tx, int32_t ty) const {

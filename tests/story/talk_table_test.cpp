@@ -3,11 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "story/talk_table.h"
@@ -474,8 +480,48 @@ TEST(TalkTable, lines_per_talk) {
   EXPECT_EQ(talks_with, (std::map<int32_t, int32_t>{{1, 292}, {2, 185}, {3, 68}, {4, 40}, {5, 9}, {7, 2}}));
 }
 
-// Whether every talk is used by an area, and by exactly one owner, is
-// checked where the areas' builders are: they name the TalkIds they build,
-// and the check over all of them belongs beside this table's lint.
+// The TalkIds that the story's and the townsfolk's sources name.
+std::set<std::string> talks_named_in_sources() {
+  static constexpr std::string_view PREFIX = "TalkId::";
+  std::set<std::string> names;
+  for (const char* folder : {"story", "npcs"}) {
+    const std::filesystem::path root = std::filesystem::path(QUELMOOR_SOURCE_DIR) / folder;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+      const std::string extension = entry.path().extension().string();
+      if (!entry.is_regular_file() || (extension != ".cpp" && extension != ".h")) continue;
+      std::ifstream in(entry.path());
+      const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      for (size_t at = text.find(PREFIX); at != std::string::npos; at = text.find(PREFIX, at)) {
+        at += PREFIX.size();
+        size_t end = at;
+        while (end < text.size() && (std::isalnum(static_cast<unsigned char>(text[end])) || text[end] == '_')) ++end;
+        names.insert(text.substr(at, end - at));
+      }
+    }
+  }
+  return names;
+}
+
+// The regions whose areas are all written. A region's content adds its
+// region here together with its last area; from then on every talk of the
+// region must be said by someone there. Once all eight regions are listed
+// the check covers every talk of the table.
+const std::vector<TalkRegion> REGIONS_WITH_EVERY_AREA_WRITTEN = {};
+
+TEST(TalkTable, every_talk_of_a_region_whose_areas_are_written_is_said_by_someone) {
+  const std::set<std::string> named = talks_named_in_sources();
+  // What the sources name is in the table (the compiler checks the ids; this
+  // catches a name the scan misreads).
+  for (const std::string& name : named) EXPECT_TRUE(find_talk(name.c_str()).has_value()) << name;
+  if (REGIONS_WITH_EVERY_AREA_WRITTEN.empty()) GTEST_SKIP() << "no region has all its areas written yet";
+  for (int32_t i = 0; i < talk_count(); ++i) {
+    const TalkText& t = talk_text(static_cast<TalkId>(i));
+    const bool finished = std::find(REGIONS_WITH_EVERY_AREA_WRITTEN.begin(), REGIONS_WITH_EVERY_AREA_WRITTEN.end(),
+                                    t.region) != REGIONS_WITH_EVERY_AREA_WRITTEN.end();
+    if (finished) {
+      EXPECT_EQ(named.count(t.name), 1u) << t.name << " is said by nobody";
+    }
+  }
+}
 
 }  // namespace

@@ -89,6 +89,34 @@ TEST(PlacedKinds, the_state_picks_the_picture_and_whether_the_object_is_there) {
   EXPECT_FALSE(chest.touch_trigger_at(3, 4));
 }
 
+TEST_F(MapObjectsTest, a_state_word_past_the_picture_s_frames_draws_nothing) {
+  // State words come from saved games; a damaged one must not pick a frame
+  // the picture does not have.
+  const SpriteTable* shrine_pictures = sprite_table(388);
+  ASSERT_NE(shrine_pictures, nullptr);
+  EXPECT_EQ(shrine_pictures->count, 2);
+  EXPECT_NE(shrine_pictures->frame(1), nullptr);
+  EXPECT_EQ(shrine_pictures->frame(2), nullptr);
+  EXPECT_EQ(shrine_pictures->frame(-1), nullptr);
+  EXPECT_EQ(sprite_table(307), nullptr) << "a one-picture entry has no table";
+  EXPECT_EQ(sprite_table(393), nullptr);
+  EXPECT_EQ(sprite_table(308)->count, 8);
+  EXPECT_NE(sprite_table(308)->frame(7), nullptr);
+  EXPECT_EQ(sprite_table(308)->frame(8), nullptr);
+  EXPECT_EQ(sprite_table(392)->count, 4);
+
+  make_area(TEST_AREA, {"...."});
+  enter(TEST_AREA, 0, 0);
+  uint32_t word = 12;
+  ShrineObject* shrine = place<ShrineObject>(world(), 1, 0, &word);
+  shrine->sprites = shrine_pictures;
+  world().draw();
+  EXPECT_EQ(pixel(379 + 45, 285), tile_colour(FLOOR));
+  word = 1;
+  world().draw();
+  EXPECT_EQ(pixel(379 + 45, 285), object_colour(388, 1));
+}
+
 TEST_F(MapObjectsTest, the_crossing_opens_with_its_story_word_and_never_blocks) {
   make_area(TEST_AREA, {".~.", "..."}, FLOOR);
   enter(TEST_AREA, 0, 0, DIRECTION_RIGHT);

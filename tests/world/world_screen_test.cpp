@@ -12,6 +12,8 @@
 #include "world/inventory.h"
 #include "world/item_table.h"
 #include "world/item_use.h"
+#include "world/placed_object.h"
+#include "world/sprite_table.h"
 #include "world_fixture.h"
 
 namespace world_test {
@@ -225,6 +227,57 @@ TEST_F(WorldScreenTest, every_object_faced_on_the_tile_acts_in_list_order) {
   ticks(1);
   EXPECT_EQ(log, (std::vector<std::string>{"chest", "prop", "sign"}));
   EXPECT_EQ(world().action_requested, 0) << "some acted, so the request is done";
+}
+
+// A sign whose action, or whose tick, sends the hero to another area at once.
+class WarpingSign : public PositionedObject {
+ public:
+  WarpingSign(int32_t tx, int32_t ty, bool on_tick_) : on_tick(on_tick_) { set_position(tx, ty); }
+  bool faced_at(int32_t tx, int32_t ty) const override { return on_tile(tx, ty); }
+  void on_basic_action(WorldScreen& world) override { world.warp({OTHER_TEST_AREA, 1, 1}); }
+  void tick(WorldScreen& world) override {
+    if (on_tick) world.warp({OTHER_TEST_AREA, 1, 1});
+  }
+  bool on_tick;
+};
+
+TEST_F(WorldScreenTest, an_object_that_moves_the_hero_away_ends_the_walk_over_the_old_objects) {
+  // The old area's objects are gone and the new area's were not there when
+  // the update began: none of them is acted on or ticked in that update (a
+  // hurried sign that is ticked again after its own warp would be a
+  // deleted object, which the sanitizers catch).
+  make_area(TEST_AREA, {"....."});
+  TestMap& other = make_area(OTHER_TEST_AREA, {"...", "..."});
+  std::vector<Probe*> arrived;
+  for (int i = 0; i < 3; ++i) {
+    other.spawners.push_back([&arrived] {
+      arrived.push_back(new Probe(1, 0));  // on the tile the old area's SPACE aimed at
+      return arrived.back();
+    });
+  }
+  enum Kind { BASIC_ACTION, TICK, HURRIED_TICK };
+  for (Kind kind : {BASIC_ACTION, TICK, HURRIED_TICK}) {
+    SCOPED_TRACE(kind);
+    enter(TEST_AREA, 0, 0, DIRECTION_RIGHT);
+    arrived.clear();
+    int deleted = 0;
+    Probe* before = new Probe(1, 0);
+    before->deleted = &deleted;
+    WarpingSign* sign = new WarpingSign(1, 0, kind != BASIC_ACTION);
+    sign->hurry = kind == HURRIED_TICK ? 30 : 0;
+    world().objects[world().object_total++] = before;
+    world().objects[world().object_total++] = sign;
+    if (kind == BASIC_ACTION) world().on_key(' ');
+    ticks(1);
+    EXPECT_EQ(world().area, OTHER_TEST_AREA);
+    EXPECT_EQ(deleted, 1);
+    ASSERT_EQ(arrived.size(), 3u);
+    for (Probe* p : arrived) {
+      EXPECT_EQ(p->actions, 0);
+      EXPECT_EQ(p->ticked, 0);
+    }
+    EXPECT_EQ(world().action_requested, 0);
+  }
 }
 
 TEST_F(WorldScreenTest, objects_are_drawn_in_three_passes_in_list_order) {
@@ -522,6 +575,21 @@ TEST_F(WorldScreenTest, a_warp_replaces_the_objects_and_puts_the_ship_back) {
   world().warp({-5, 7, 7});
   EXPECT_EQ(world().area, 9);
   EXPECT_EQ(deleted, 2);
+}
+
+TEST_F(WorldScreenTest, far_off_objects_in_the_endless_woods_are_not_drawn_wrapped_onto_the_view) {
+  // 1638 tiles east of a chest its canvas x is 379 - 65520, which a 16-bit
+  // blit would take as 395: right over the hero.
+  enter(ENDLESS_AREA, 1638, 0, DIRECTION_DOWN);
+  ChestObject* chest = new ChestObject;
+  chest->set_position(0, 0);
+  chest->sprites = sprite_table(380);
+  world().objects[world().object_total++] = chest;
+  world().draw();
+  EXPECT_EQ(pixel(379 + 25, 279 + 5), sprite_colour(HERO_SPRITE_ENTRIES[HERO_SPRITES_G], 2));
+  world().hero.x = 1;
+  world().draw();
+  EXPECT_EQ(pixel(379 - 40 + 5, 279 + 5), object_colour(380, 0)) << "near by, it is drawn";
 }
 
 TEST_F(WorldScreenTest, a_new_world_holds_every_area_and_starts_at_home) {
