@@ -198,5 +198,43 @@ TEST_F(FirstArcMapTest, each_object_state_word_of_the_first_arc_belongs_to_one_c
   EXPECT_EQ(used, expected);
 }
 
+
+// What the chests of the first arc hold, area by area in their order: the
+// amounts and items, and the word that keeps each emptied.
+TEST_F(FirstArcMapTest, chests_hold_what_the_story_puts_in_them) {
+  const std::map<int32_t, std::vector<std::string>> expected = {
+      {3, {"item 5,3 k2 7"}},
+      {4, {"gold 6,2 k1 200"}},
+      {5, {"gold 2,5 k0 200"}},
+      {10,
+       {"gold 6,10 k11 50", "item 15,12 k12 5", "gold 14,22 k13 10", "gold 26,27 k14 0",
+        "linked 31,9 k15: pick_if_no_room_for_herb[herb<StoryTalkHerbFound> | (\"An herb, but no room to carry it!\" "
+        "refill)]"}},
+      {11, {"item 6,9 k16 1", "stash 51,11 42", "item 34,11 k17 8", "gold 34,22 k18 1", "gold 20,15 k19 200"}},
+      {12,
+       {"item 3,3 k20 6", "item 31,15 k21 1", "item 10,26 k22 1", "item 32,15 k23 3", "gold 9,50 k24 1",
+        "gold 11,50 k25 1", "gold 13,50 k26 1", "gold 9,47 k27 1", "gold 11,47 k28 1", "gold 13,47 k29 1",
+        "gold 9,44 k30 1", "gold 11,44 k31 1", "gold 13,44 k32 1", "battle 11,40 k33"}},
+      {13, {"stash 2,1 41", "item 71,14 k34 1", "item 73,14 k35 1"}},
+      {18,
+       {"gold 2,2 k36 200", "gold 32,2 k37 100", "gold 2,18 k38 400", "gold 32,18 k39 300", "gold 32,33 k40 50"}},
+      {19, {"item 2,18 k41 1", "gold 32,18 k42 2000", "battle 32,33 k43"}},
+      {20,
+       {"item 17,8 k44 1", "item 28,7 k45 3", "gold 13,25 k46 1800", "gold 15,27 k47 1500", "gold 13,27 k48 1750",
+        "battle 15,25 k49", "item 21,5 k50 10"}},
+      {21, {"gas 38,27 k51"}},
+  };
+  for (const auto& [area, chests] : expected) {
+    SCOPED_TRACE(area);
+    std::vector<std::string> found;
+    for (const std::string& row : spawned(area)) {
+      for (const char* kind : {"gold ", "item ", "gas ", "battle ", "linked ", "stash "}) {
+        if (row.rfind(kind, 0) == 0) found.push_back(row);
+      }
+    }
+    EXPECT_EQ(found, chests);
+  }
+}
+
 }  // namespace
 }  // namespace story_test

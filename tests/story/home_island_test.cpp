@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "fake_battle.h"
 #include "region_fixture.h"
 #include "world/inventory.h"
 #include "world/item_table.h"
@@ -257,6 +258,42 @@ TEST_F(HomeIslandTest, home_table_and_brother) {
   EXPECT_FALSE(talk().empty());
   EXPECT_EQ(count_item(ITEM_KITCHEN_OIL), 0);
   EXPECT_EQ(g_player_state[PS_ERRAND_STAGE], 1u);
+}
+
+
+TEST_F(HomeIslandTest, woods_chests_of_nothing_of_a_battle_and_of_lost_gold) {
+  // The chest at 26,27 of the first woods is empty from the first look.
+  enter(10, 25, 27, DIRECTION_RIGHT);
+  EXPECT_EQ(talk(), (Rows{"[Empty!]"}));
+  EXPECT_EQ(g_player_state[PS_GOLD], 0u);
+
+  // The chest north of the coin grid of the third woods holds a battle: it
+  // is empty before the battle starts, and stays so however it ends.
+  FakeBattle battle;
+  uint32_t& battle_chest = g_object_states[OS_WOODS3_BATTLE];
+  enter(12, 11, 41, DIRECTION_UP);
+  press_space();
+  ASSERT_TRUE(battle.running());
+  EXPECT_EQ(battle_chest, 0u);
+  battle.fled();
+  EXPECT_EQ(talk(), (Rows{"[Empty!]"}));
+  EXPECT_EQ(battle.battles, 1);
+
+  // The stash of the second woods pays out pool 42 only, that of the
+  // fourth woods pool 41 only.
+  g_player_state[PS_LOST_GOLD] = 300;
+  g_player_state[PS_LOST_GOLD_OVERFLOW] = 0;
+  g_player_state[PS_GOLD] = 0;
+  enter(11, 51, 12, DIRECTION_UP);
+  EXPECT_EQ(talk(), (Rows{"[Empty!]"}));
+  enter(13, 2, 2, DIRECTION_UP);
+  EXPECT_EQ(talk(), (Rows{"[Found 300 gold!]"}));
+  EXPECT_EQ(g_player_state[PS_GOLD], 300u);
+  EXPECT_EQ(g_player_state[PS_LOST_GOLD], 0u);
+  g_player_state[PS_LOST_GOLD_OVERFLOW] = 7;
+  enter(11, 51, 12, DIRECTION_UP);
+  EXPECT_EQ(talk(), (Rows{"[Found 7 gold!]"}));
+  EXPECT_EQ(g_player_state[PS_GOLD], 307u);
 }
 
 }  // namespace
