@@ -9,11 +9,11 @@
 
 #include "shell/notice_box.h"
 #include "shell/timed_screen.h"
+#include "world/item_table.h"
 
 class BattleOutcome;
 class BattleScreen;
 
-inline constexpr int32_t ITEM_EGG = 81;
 inline constexpr int32_t DEATH_QUIP_COUNT = 10;
 extern const char* const DEATH_QUIPS[DEATH_QUIP_COUNT];
 

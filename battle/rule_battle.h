@@ -12,12 +12,10 @@
 #include "battle/battle.h"
 #include "battle/combatant.h"
 #include "battle/enemy_group.h"
+// The items the rule enemies look at (the amulet, the headdress).
+#include "world/item_table.h"
 
 class EncounterList;
-
-// Items and kinds the rule enemies look at.
-inline constexpr int32_t ITEM_AMULET = 7;
-inline constexpr int32_t ITEM_HEADDRESS = 77;
 
 class RuleEnemy : public Combatant {
  public:
