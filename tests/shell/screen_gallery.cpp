@@ -16,6 +16,7 @@
 #include <cstring>
 #include <string>
 
+#include "game/title_screen.h"
 #include "platform/font.h"
 #include "platform/settings.h"
 #include "platform/text.h"
@@ -30,7 +31,6 @@
 #include "shell/start_up.h"
 #include "shell/talk_screen.h"
 #include "shell/timed_screen.h"
-#include "shell/title_pass.h"
 #include "shell/window_frame.h"
 
 namespace {
