@@ -6,6 +6,7 @@
 #include "world/world_rules.h"
 
 int main(int argc, char** argv) {
+  install_player_files();
   install_world_rules(save_game_state);
   read_command_line(argc, argv);
   // Every world the program builds holds the story's areas.
