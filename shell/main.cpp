@@ -8,6 +8,7 @@
 #include "world/world_rules.h"
 
 int main(int argc, char** argv) {
+  install_player_files();
   install_world_rules(save_game_state);
   install_story_windows();
   read_command_line(argc, argv);

@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "game/player_files.h"
 #include "platform/clock.h"
 #include "platform/font.h"
 #include "platform/random.h"
@@ -21,6 +20,10 @@
 
 RootScreen* g_root_screen = nullptr;
 TitleScreenOpener g_open_title_screen = nullptr;
+
+// The battle's answer activities present the trainers' questions
+// (battle/quiz_activities.h).
+void install_activity_presenters();
 
 namespace {
 
@@ -118,7 +121,7 @@ void main_loop() {
 
 int32_t start_up(void (*loop)()) {
   install_shell_platform_hooks();
-  load_settings();
+  load_settings_file();
   init_game_clock();
   seed_random_from_wall_clock();
   if (!init_platform()) return 0;
@@ -148,6 +151,9 @@ int32_t start_up(void (*loop)()) {
     g_window_tiles = g_frame_tile_tables[0];
     {
       UiSpriteSet sprites;
+      // Every trainer a game builds presents its questions through the
+      // battle's answer activities.
+      install_activity_presenters();
       loop();
     }
     g_top_screen = nullptr;
@@ -157,6 +163,6 @@ int32_t start_up(void (*loop)()) {
 
   free_interface_pictures();
   shutdown_video();
-  save_settings();
+  save_settings_file();
   return 1;
 }
