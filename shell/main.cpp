@@ -1,5 +1,6 @@
 // The composition root: the game's services are handed to the folders that
 // call them before anything starts.
+#include "battle/quiz_activities.h"
 #include "game/player_files.h"
 #include "game/title_screen.h"
 #include "npcs/story_talk_window.h"
@@ -9,6 +10,9 @@
 
 int main(int argc, char** argv) {
   install_player_files();
+  // Every trainer a game builds presents its questions through the
+  // battle's answer activities.
+  install_activity_presenters();
   install_world_rules(save_game_state);
   install_story_windows();
   read_command_line(argc, argv);

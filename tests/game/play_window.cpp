@@ -28,6 +28,7 @@
 #include <string>
 #include <typeinfo>
 
+#include "battle/quiz_activities.h"
 #include "battle/zone_rule.h"
 #include "game/game_play.h"
 #include "game/game_type_registry.h"
@@ -147,5 +148,8 @@ int main(int argc, char** argv) {
   }
   g_type = std::atoi(argv[2]);
   g_slot = std::atoi(argv[3]);
+  // As the game does: the trainers present their questions through the
+  // battle's answer activities.
+  install_activity_presenters();
   return start_up(play_loop) ? 0 : 1;
 }
