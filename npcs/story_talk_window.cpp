@@ -291,13 +291,16 @@ void StoryTalkKnighting::compose() {
 
 void StoryTalkWakeAtHome::compose() {
   const uint32_t gold = word(PS_GOLD);
+  // The defeat may have taken the purse already; it is gone all the same.
+  const bool robbed = gold != 0 || g_gold_lost_at_defeat != 0;
+  g_gold_lost_at_defeat = 0;
   lose_gold(gold);
   word(PS_HP) = 1;
   word(PS_MEALS_TODAY) = 0;
   word(PS_STEWPOT_USED) = 0;
   if (word(PS_SHIP_OWNED) != 0) give_ship();
   add("What a strange dream!");
-  if (gold != 0) {
+  if (robbed) {
     add(nullptr).add("No, wait...");
     add(nullptr).add("My gold is gone.");
     add(nullptr).add("Why would those monsters spare me?");

@@ -88,6 +88,7 @@ class StoryWindowTest : public world_test::WorldTest {
   void SetUp() override {
     WorldTest::SetUp();
     g_world = &world();
+    g_gold_lost_at_defeat = 0;
   }
 
   void TearDown() override {
