@@ -7,10 +7,11 @@
 //
 // "wait" 0 is the program's own wait for events, 1 SDL's SDL_WaitEvent,
 // for comparison; "focus" 0 runs the driver as for a window without input
-// focus (clocks only, nothing drawn). Counters: draws and ticks a second; the processor time of
-// the whole process and of the main thread, in percent of one core; the
-// main thread's share spent drawing the title and presenting the canvas;
-// the mean wall time of one present.
+// focus (clocks only, nothing drawn). Counters: draws and ticks a second,
+// and the frames a second handed to SDL (a frame the same as the one shown
+// is not); the processor time of the whole process and of the main thread,
+// in percent of one core; the main thread's share spent drawing the title
+// and presenting the canvas; the mean wall time of one present.
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -32,6 +33,7 @@
 namespace {
 
 int g_presents = 0;
+int g_handed_over = 0;
 uint32_t g_present_ms = 0;
 uint32_t g_wait_ms = 0;
 double thread_cpu_ms() {
@@ -44,7 +46,7 @@ void counting_present() {
   ++g_presents;
   const uint32_t t = SDL_GetTicks();
   const double c = thread_cpu_ms();
-  present_canvas();
+  if (present_canvas()) ++g_handed_over;
   g_present_cpu_ms += thread_cpu_ms() - c;
   g_present_ms += SDL_GetTicks() - t;
 }
@@ -119,6 +121,7 @@ void title_frames(benchmark::State& state) {
 
     for (auto _ : state) {
       g_presents = 0;
+      g_handed_over = 0;
       g_present_ms = g_wait_ms = 0;
       title.ticks = 0;
       title.draw_cpu_ms = 0;
@@ -129,6 +132,7 @@ void title_frames(benchmark::State& state) {
       while (SDL_GetTicks() - start < seconds * 1000 && g_top_screen == &title) run_frame();
       const double elapsed = (SDL_GetTicks() - start) / 1000.0;
       state.counters["draws_per_s"] = g_presents / elapsed;
+      state.counters["handed_over_per_s"] = g_handed_over / elapsed;
       state.counters["ticks_per_s"] = static_cast<double>(title.ticks) / elapsed;
       state.counters["cpu_percent"] = 100.0 * (cpu_seconds() - cpu_start) / elapsed;
       state.counters["main_cpu_percent"] = (thread_cpu_ms() - main_start) / (10.0 * elapsed);

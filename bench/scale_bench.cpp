@@ -55,19 +55,27 @@ void copy_output_bytes(benchmark::State& state) {
   state.SetLabel(std::to_string(l.width) + "x" + std::to_string(l.height));
 }
 
-// Modes 6, 7 and 8 also without 256-bit vectors, as on processors that
-// lack them.
-void modes(benchmark::internal::Benchmark* b) {
-  for (int mode : {1, 2, 3, 5, 6, 7, 8}) b->Args({mode, 0, 1});
-  for (int mode : {5, 6, 7, 8}) b->Args({mode, 1, 1});
-  for (int mode : {6, 7, 8}) b->Args({mode, 0, 0});
-}
-
-void copy_modes(benchmark::internal::Benchmark* b) {
-  for (int mode : {1, 2, 3, 5, 6, 7, 8}) b->Args({mode});
-}
+// Per mode, the copy first and then the scaling, with and without scanlines
+// where the mode has them and also without 256-bit vectors, as on processors
+// that lack them: the copy a mode is held against runs beside it, under the
+// same load of the machine.
+const bool g_registered = [] {
+  for (int mode : {1, 2, 3, 5, 6, 7, 8}) {
+    benchmark::RegisterBenchmark("copy_output_bytes", copy_output_bytes)
+        ->ArgNames({"mode"})
+        ->Args({mode})
+        ->Unit(benchmark::kMicrosecond);
+    for (int wide : {1, 0}) {
+      for (int scanlines : {0, 1}) {
+        if (scanlines != 0 && mode < 5) continue;
+        benchmark::RegisterBenchmark("scale_mode", scale_mode)
+            ->ArgNames({"mode", "scanlines", "wide"})
+            ->Args({mode, scanlines, wide})
+            ->Unit(benchmark::kMicrosecond);
+      }
+    }
+  }
+  return true;
+}();
 
 }  // namespace
-
-BENCHMARK(scale_mode)->ArgNames({"mode", "scanlines", "wide"})->Apply(modes)->Unit(benchmark::kMicrosecond);
-BENCHMARK(copy_output_bytes)->ArgNames({"mode"})->Apply(copy_modes)->Unit(benchmark::kMicrosecond);

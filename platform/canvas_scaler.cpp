@@ -231,13 +231,13 @@ void run_mode1_row(const uint32_t* src, int32_t src_pitch, uint32_t* dst_row, in
   }
 }
 
-// ---- 256-bit vector kernels for modes 6, 7 and 8 -----------------------------
+// ---- 256-bit vector kernels ----------------------------------------------------
 
 #if defined(__x86_64__) || defined(__i386__)
 
-// Eight blocks are done at a time, all in registers, as two halves of four
-// blocks: the first half in the low 128 bits of every vector and the second
-// in the high 128 bits, so that every lane move stays within its 128 bits.
+// Eight blocks are done at a time, as two halves of four blocks: the first
+// half in the low 128 bits of every vector and the second in the high 128
+// bits, so that every lane move stays within its 128 bits.
 // Each source row is split into its blocks' columns (a vector each, lane b
 // of a half holding its block b), and every output row is worked out as one
 // such vector per output column of a block (a phase) and woven back into
@@ -287,6 +287,140 @@ constexpr int lanes_where(Pick pick) {
   int mask = 0;
   for (int t = 0; t < 4; ++t) mask |= pick(t) ? 1 << t : 0;
   return both_halves(mask);
+}
+
+// A term set is applied by table: for a channel c = 16h + l, [k] of c is
+// [k] of 16h plus [k] of l (16h >> k is exact for k <= 4, and l >> k is 0
+// for k >= 4, as 16h is then a multiple of 16 below a multiple of 2^k), so
+// a set's sum is high[h] + low[l] with two 16-entry tables, looked up 32
+// channels at a time.
+struct NibbleTable {
+  uint8_t high[16];
+  uint8_t low[16];
+};
+
+constexpr NibbleTable nibble_table(Terms ts) {
+  NibbleTable t{};
+  for (int n = 0; n < 16; ++n) {
+    int high = 0, low = 0;
+    for (int k = 0; k < 8; ++k) {
+      high += ts.count[k] * ((16 * n) >> k);
+      low += ts.count[k] * (n >> k);
+    }
+    t.high[n] = static_cast<uint8_t>(high);
+    t.low[n] = static_cast<uint8_t>(low);
+  }
+  return t;
+}
+
+template <Terms TS, bool HIGH>
+[[gnu::always_inline]] inline __m256i nibble_vector() {
+  constexpr NibbleTable table = nibble_table(TS);
+  return [&]<std::size_t... I>(std::index_sequence<I...>) __attribute__((always_inline)) {
+    return _mm256_setr_epi8(static_cast<char>(HIGH ? table.high[I % 16] : table.low[I % 16])...);
+  }(std::make_index_sequence<32>{});
+}
+
+constexpr int term_count(Terms ts) {
+  int n = 0;
+  for (int k = 0; k < 8; ++k) n += ts.count[k];
+  return n;
+}
+
+constexpr int single_shift(Terms ts) {
+  for (int k = 0; k < 8; ++k) {
+    if (ts.count[k] != 0) return k;
+  }
+  return 0;
+}
+
+// True when a term set has no term below [4]: the low nibble of a channel
+// then adds nothing, and only the high nibble is looked up.
+constexpr bool only_high_terms(Terms ts) { return ts.count[0] + ts.count[1] + ts.count[2] + ts.count[3] == 0; }
+
+// A term set over the four channels of eight pixels: one term is a shift
+// and a mask, several are looked up by nibble table.
+template <Terms TS>
+[[gnu::always_inline]] inline __m256i apply(__m256i p) {
+  const __m256i nibble = _mm256_set1_epi8(0x0f);
+  if constexpr (term_count(TS) == 1) {
+    constexpr int k = single_shift(TS);
+    if constexpr (k == 0) {
+      return p;
+    } else {
+      return shifted<k>(p);
+    }
+  } else if constexpr (only_high_terms(TS)) {
+    return _mm256_shuffle_epi8(nibble_vector<TS, true>(), _mm256_and_si256(_mm256_srli_epi16(p, 4), nibble));
+  } else {
+    const __m256i low = _mm256_and_si256(p, nibble);
+    const __m256i high = _mm256_and_si256(_mm256_srli_epi16(p, 4), nibble);
+    return add(_mm256_shuffle_epi8(nibble_vector<TS, true>(), high),
+               _mm256_shuffle_epi8(nibble_vector<TS, false>(), low));
+  }
+}
+
+// Runs GROUP over every run of eight blocks of each block row and the
+// block kernel REST over the blocks left at the end of the row.
+template <int S, int W, auto GROUP, auto REST>
+void scale_rows(const uint32_t* src, int32_t src_pitch, uint32_t* dst, int32_t dst_pitch, int32_t x0, int32_t y0,
+                int32_t col_first, int32_t col_end, int32_t row_first, int32_t row_end) {
+  const int32_t groups = (col_end - col_first) / GROUP_BLOCKS;
+  const int32_t vector_end = col_first + groups * GROUP_BLOCKS;
+  const std::ptrdiff_t line = dst_pitch;
+  for (int32_t r = row_first; r < row_end; ++r) {
+    const uint32_t* in = src + static_cast<std::ptrdiff_t>(S * r) * src_pitch;
+    uint32_t* out = dst + static_cast<std::ptrdiff_t>(y0 + W * r) * dst_pitch;
+    for (int32_t n = 0; n < groups; ++n) {
+      GROUP(in + S * (col_first + n * GROUP_BLOCKS), src_pitch, out + x0 + W * (col_first + n * GROUP_BLOCKS), line);
+    }
+    if (vector_end < col_end) REST(in, src_pitch, out, dst_pitch, x0, vector_end, col_end);
+  }
+}
+
+// Splitting a source row of eight blocks of an odd width S: each half's 4S
+// columns are S quarters (two unaligned loads and a blend each). Column c of
+// block b is position Sb + c, in quarter (Sb + c) / 4 at lane (Sb + c) % 4;
+// for an odd S these lanes are all different, so blends gather a column's
+// four pixels and a shuffle puts block b at lane b.
+template <int S>
+constexpr int odd_split_from(int c, int lane) {
+  for (int b = 0; b < 4; ++b) {
+    if ((S * b + c) % 4 == lane) return (S * b + c) / 4;
+  }
+  return -1;
+}
+
+template <int S>
+constexpr int odd_split_mask(int c, int quarter) {
+  return lanes_where([=](int t) { return odd_split_from<S>(c, t) == quarter; });
+}
+
+template <int S>
+constexpr int odd_split_control(int c) {
+  return shuffle_control([c](int b) { return (S * b + c) % 4; });
+}
+
+template <int S, int C>
+[[gnu::always_inline]] inline __m256i odd_column(const __m256i (&q)[S]) {
+  static_assert(S % 2 == 1);
+  __m256i mixed = q[odd_split_from<S>(C, 0)];
+  [&]<int... K>(std::integer_sequence<int, K...>) __attribute__((always_inline)) {
+    ((mixed = odd_split_mask<S>(C, K) != 0 && K != odd_split_from<S>(C, 0)
+                  ? _mm256_blend_epi32(mixed, q[K], odd_split_mask<S>(C, K))
+                  : mixed),
+     ...);
+  }(std::make_integer_sequence<int, S>{});
+  return _mm256_shuffle_epi32(mixed, odd_split_control<S>(C));
+}
+
+template <int S>
+[[gnu::always_inline]] inline void split_odd(const uint32_t* row, __m256i (&column)[S]) {
+  __m256i q[S];
+  for (int k = 0; k < S; ++k) q[k] = _mm256_blend_epi32(load(row + 4 * k), load(row + 4 * (k + S - 1)), 0xf0);
+  [&]<int... C>(std::integer_sequence<int, C...>) __attribute__((always_inline)) {
+    ((column[C] = odd_column<S, C>(q)), ...);
+  }(std::make_integer_sequence<int, S>{});
 }
 
 namespace five {
@@ -351,91 +485,9 @@ template <bool HALVE>
 //                           D1 = 23(a1) + 23(b1) + 44(a2) + 44(b2);
 // 88, 44 and 23 being the term sets [1]+[3]+[5]+[6]+2[7], [2]+[4]+[5] and
 // [3]+[5]+[6]+[7]. A group is 24 source columns and 40 outputs per row.
-//
-// A term set is applied by table: for a channel c = 16h + l, [k] of c is
-// [k] of 16h plus [k] of l (16h >> k is exact for k <= 4, and l >> k is 0
-// for k >= 4), so a set's sum is high[h] + low[l] with two 16-entry tables,
-// looked up 32 channels at a time.
+// Its term sets are applied by nibble table.
 
 namespace mode8 {
-
-struct NibbleTable {
-  uint8_t high[16];
-  uint8_t low[16];
-};
-
-constexpr NibbleTable nibble_table(Terms ts) {
-  NibbleTable t{};
-  for (int n = 0; n < 16; ++n) {
-    int high = 0, low = 0;
-    for (int k = 0; k < 8; ++k) {
-      high += ts.count[k] * ((16 * n) >> k);
-      low += ts.count[k] * (n >> k);
-    }
-    t.high[n] = static_cast<uint8_t>(high);
-    t.low[n] = static_cast<uint8_t>(low);
-  }
-  return t;
-}
-
-constexpr NibbleTable TABLE88 = nibble_table(W88);
-constexpr NibbleTable TABLE44 = nibble_table(W44);
-
-constexpr int32_t GROUP_COLUMNS = 3 * GROUP_BLOCKS;
-constexpr int32_t GROUP_OUTPUTS = 5 * GROUP_BLOCKS;
-
-// Splitting: a half's 12 columns come as three quarters of four columns,
-// each vector holding the same quarter of both halves (two unaligned loads
-// and a blend). Column c of block b is position 3b + c, in quarter
-// (3b + c) / 4 at lane (3b + c) % 4; for a fixed c these lanes are all
-// different, so two blends gather a column's four pixels and a shuffle puts
-// block b at lane b.
-constexpr int split_from(int c, int lane) {
-  for (int b = 0; b < 4; ++b) {
-    if ((3 * b + c) % 4 == lane) return (3 * b + c) / 4;
-  }
-  return -1;
-}
-
-constexpr int split_mask(int c, int quarter) {
-  return lanes_where([=](int t) { return split_from(c, t) == quarter; });
-}
-
-constexpr int split_control(int c) {
-  return shuffle_control([c](int b) { return (3 * b + c) % 4; });
-}
-
-struct Table {
-  __m256i high, low;
-};
-
-struct Constants {
-  __m256i nibble;
-  Table t88, t44;
-};
-
-[[gnu::always_inline]] inline Table load_table(const NibbleTable& t) {
-  return {_mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(t.high))),
-          _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(t.low)))};
-}
-
-Constants constants() {
-  Constants k;
-  k.nibble = _mm256_set1_epi8(0x0f);
-  k.t88 = load_table(TABLE88);
-  k.t44 = load_table(TABLE44);
-  return k;
-}
-
-template <int C>
-[[gnu::always_inline]] inline __m256i split(const __m256i (&q)[3]) {
-  const __m256i mixed = _mm256_blend_epi32(_mm256_blend_epi32(q[0], q[1], split_mask(C, 1)), q[2], split_mask(C, 2));
-  return _mm256_shuffle_epi32(mixed, split_control(C));
-}
-
-[[gnu::always_inline]] inline __m256i lookup(const Table& t, __m256i high, __m256i low) {
-  return add(_mm256_shuffle_epi8(t.high, high), _mm256_shuffle_epi8(t.low, low));
-}
 
 // What the blend kernel takes from one source row.
 struct BlendTerms {
@@ -446,19 +498,15 @@ struct BlendTerms {
 
 // Runs the row kernel of one source row into out and returns what the
 // blend kernel needs of it.
-[[gnu::always_inline]] inline BlendTerms source_row(const uint32_t* row, uint32_t* out, const Constants& k) {
-  const __m256i q[3] = {_mm256_blend_epi32(load(row), load(row + 8), 0xf0),
-                        _mm256_blend_epi32(load(row + 4), load(row + 12), 0xf0),
-                        _mm256_blend_epi32(load(row + 8), load(row + 16), 0xf0)};
-  const __m256i pixel[3] = {split<0>(q), split<1>(q), split<2>(q)};
+[[gnu::always_inline]] inline BlendTerms source_row(const uint32_t* row, uint32_t* out) {
+  __m256i pixel[3];
+  split_odd<3>(row, pixel);
   __m256i mixed[3], blend[3];
   BlendTerms t;
   for (int c = 0; c < 3; ++c) {
     const __m256i p = pixel[c];
-    const __m256i low = _mm256_and_si256(p, k.nibble);
-    const __m256i high = _mm256_and_si256(_mm256_srli_epi16(p, 4), k.nibble);
-    const __m256i t44 = lookup(k.t44, high, low);
-    const __m256i t88 = lookup(k.t88, high, low);
+    const __m256i t44 = apply<W44>(p);
+    const __m256i t88 = apply<W88>(p);
     t.half[c] = shifted<1>(p);
     if (c == 1) {
       // 23 is 88 less [1] and [7]; [7] of a channel is its top bit, so
@@ -485,28 +533,12 @@ template <bool HALVE>
 }
 
 template <bool HALVE>
-void scale_rows(const uint32_t* src, int32_t src_pitch, uint32_t* dst, int32_t dst_pitch, int32_t x0, int32_t y0,
-                int32_t col_first, int32_t col_end, int32_t row_first, int32_t row_end) {
-  const Constants k = constants();
-  const int32_t groups = (col_end - col_first) / GROUP_BLOCKS;
-  const int32_t vector_end = col_first + groups * GROUP_BLOCKS;
-  const std::ptrdiff_t line = dst_pitch;
-  for (int32_t r = row_first; r < row_end; ++r) {
-    const uint32_t* in = src + static_cast<std::ptrdiff_t>(3 * r) * src_pitch;
-    uint32_t* out = dst + static_cast<std::ptrdiff_t>(y0 + 5 * r) * dst_pitch;
-    for (int32_t n = 0; n < groups; ++n) {
-      const uint32_t* s = in + 3 * col_first + n * GROUP_COLUMNS;
-      uint32_t* o = out + x0 + 5 * col_first + n * GROUP_OUTPUTS;
-      const BlendTerms a = source_row(s, o, k);
-      const BlendTerms b = source_row(s + src_pitch, o + 2 * line, k);
-      blend_row<HALVE>(a, b, o + line);
-      const BlendTerms c = source_row(s + 2 * src_pitch, o + 4 * line, k);
-      blend_row<HALVE>(b, c, o + 3 * line);
-    }
-    if (vector_end < col_end) {
-      run_block_row<3, 5, MODE8, HALVE ? 0x0a : 0>(in, src_pitch, out, dst_pitch, x0, vector_end, col_end);
-    }
-  }
+[[gnu::always_inline]] inline void group(const uint32_t* s, int32_t src_pitch, uint32_t* o, std::ptrdiff_t line) {
+  const BlendTerms a = source_row(s, o);
+  const BlendTerms b = source_row(s + src_pitch, o + 2 * line);
+  blend_row<HALVE>(a, b, o + line);
+  const BlendTerms c = source_row(s + 2 * src_pitch, o + 4 * line);
+  blend_row<HALVE>(b, c, o + 3 * line);
 }
 
 }  // namespace mode8
@@ -674,9 +706,6 @@ void scale_rows(bool scanlines, const uint32_t* src, int32_t src_pitch, uint32_t
 
 namespace mode7 {
 
-constexpr int32_t GROUP_COLUMNS = 2 * GROUP_BLOCKS;
-constexpr int32_t GROUP_OUTPUTS = 3 * GROUP_BLOCKS;
-
 // Weaving: output 3b + p of a half is phase p of block b, in quarter
 // (3b + p) / 4 at lane (3b + p) % 4, so phase p takes lane b from lane
 // 3(t - p) % 4 (3 is its own inverse modulo 4). Lane t of quarter q is
@@ -733,44 +762,185 @@ struct Columns {
 }
 
 template <bool HALVE>
-void scale_rows(const uint32_t* src, int32_t src_pitch, uint32_t* dst, int32_t dst_pitch, int32_t x0, int32_t y0,
-                int32_t col_first, int32_t col_end, int32_t row_first, int32_t row_end) {
-  const int32_t groups = (col_end - col_first) / GROUP_BLOCKS;
-  const int32_t vector_end = col_first + groups * GROUP_BLOCKS;
-  const std::ptrdiff_t line = dst_pitch;
-  for (int32_t r = row_first; r < row_end; ++r) {
-    const uint32_t* in = src + static_cast<std::ptrdiff_t>(2 * r) * src_pitch;
-    uint32_t* out = dst + static_cast<std::ptrdiff_t>(y0 + 3 * r) * dst_pitch;
-    for (int32_t n = 0; n < groups; ++n) {
-      const uint32_t* s = in + 2 * col_first + n * GROUP_COLUMNS;
-      uint32_t* o = out + x0 + 3 * col_first + n * GROUP_OUTPUTS;
-      const Columns a = split(s), b = split(s + src_pitch);
-      const __m256i a0 = shifted<1>(a.first), a1 = shifted<1>(a.second);
-      const __m256i b0 = shifted<1>(b.first), b1 = shifted<1>(b.second);
-      weave<false>({a.first, add(a0, a1), a.second}, o);
-      weave<false>({b.first, add(b0, b1), b.second}, o + 2 * line);
-      const __m256i quarters = add(add(shifted<2>(a.first), shifted<2>(a.second)),
-                                   add(shifted<2>(b.first), shifted<2>(b.second)));
-      weave<HALVE>({add(a0, b0), quarters, add(a1, b1)}, o + line);
-    }
-    if (vector_end < col_end) {
-      run_block_row<2, 3, MODE7, HALVE ? 0x02 : 0>(in, src_pitch, out, dst_pitch, x0, vector_end, col_end);
-    }
-  }
+[[gnu::always_inline]] inline void group(const uint32_t* s, int32_t src_pitch, uint32_t* o, std::ptrdiff_t line) {
+  const Columns a = split(s), b = split(s + src_pitch);
+  const __m256i a0 = shifted<1>(a.first), a1 = shifted<1>(a.second);
+  const __m256i b0 = shifted<1>(b.first), b1 = shifted<1>(b.second);
+  weave<false>({a.first, add(a0, a1), a.second}, o);
+  weave<false>({b.first, add(b0, b1), b.second}, o + 2 * line);
+  const __m256i quarters =
+      add(add(shifted<2>(a.first), shifted<2>(a.second)), add(shifted<2>(b.first), shifted<2>(b.second)));
+  weave<HALVE>({add(a0, b0), quarters, add(a1, b1)}, o + line);
 }
 
 }  // namespace mode7
 
-// Runs the vector kernel of mode 6, 7 or 8 over the given blocks.
+// ---- Modes 1, 2, 3 and 5 ----
+//
+// The kernels of modes 2, 3 and 5 are generated from the term tables: every
+// block column of a source row becomes a vector (lane b of a half holding
+// block b), every output of a block row is worked out as the sum of its term
+// sets over those vectors, and the output columns of a block are woven back
+// into the output order. The compiler shares a term set applied twice to the
+// same pixels. Mode 1 has a kernel of its own.
+
+namespace generated {
+
+template <int S>
+[[gnu::always_inline]] inline void split(const uint32_t* row, __m256i (&column)[S]) {
+  if constexpr (S == 4) {
+    mode6::split(row, column);
+  } else {
+    split_odd<S>(row, column);
+  }
+}
+
+// Weaving the W output columns of eight blocks into the output row. Two
+// and six pair the columns into 64-bit units first, so that a block's units
+// fall into whole quarters.
+template <int W>
+[[gnu::always_inline]] inline void weave(const __m256i (&phase)[W], uint32_t* out) {
+  if constexpr (W == 2) {
+    const __m256i lo = _mm256_unpacklo_epi32(phase[0], phase[1]);  // blocks 0, 1 of each half
+    const __m256i hi = _mm256_unpackhi_epi32(phase[0], phase[1]);  // blocks 2, 3
+    store(out, _mm256_permute2x128_si256(lo, hi, 0x20));
+    store(out + 8, _mm256_permute2x128_si256(lo, hi, 0x31));
+  } else if constexpr (W == 3) {
+    mode7::weave<false>(phase, out);
+  } else {
+    static_assert(W == 6);
+    // pairs[u][h]: columns 2u and 2u + 1 of blocks 2h and 2h + 1 of a half.
+    __m256i pairs[3][2];
+    for (int u = 0; u < 3; ++u) {
+      pairs[u][0] = _mm256_unpacklo_epi32(phase[2 * u], phase[2 * u + 1]);
+      pairs[u][1] = _mm256_unpackhi_epi32(phase[2 * u], phase[2 * u + 1]);
+    }
+    // A half's 24 outputs are six quarters: block 2h's columns 0..3, its
+    // columns 4 and 5 with block 2h + 1's 0 and 1, and that block's 2..5.
+    __m256i quarter[6];
+    for (int h = 0; h < 2; ++h) {
+      quarter[3 * h] = _mm256_unpacklo_epi64(pairs[0][h], pairs[1][h]);
+      quarter[3 * h + 1] = _mm256_blend_epi32(pairs[2][h], pairs[0][h], 0xcc);
+      quarter[3 * h + 2] = _mm256_unpackhi_epi64(pairs[1][h], pairs[2][h]);
+    }
+    for (int k = 0; k < 3; ++k) {
+      store(out + 8 * k, _mm256_permute2x128_si256(quarter[2 * k], quarter[2 * k + 1], 0x20));
+      store(out + 24 + 8 * k, _mm256_permute2x128_si256(quarter[2 * k], quarter[2 * k + 1], 0x31));
+    }
+  }
+}
+
+// The last source row of a block that output row y takes anything from.
+template <int S, int W, const Kernel<S, W>& K>
+constexpr int last_source_row(int y) {
+  int last = 0;
+  for (int x = 0; x < W; ++x) {
+    for (int c = 0; c < K.out[y][x].n; ++c) last = std::max(last, static_cast<int>(K.out[y][x].s[c].i));
+  }
+  return last;
+}
+
+// Adds source row I's share of output (Y, X) into its sum.
+template <int S, int W, const Kernel<S, W>& K, int I, int Y, int X, int... C>
+[[gnu::always_inline]] inline void add_share(const __m256i (&column)[S], __m256i& sum, std::integer_sequence<int, C...>) {
+  constexpr Sum out = K.out[Y][X];
+  ((sum = out.s[C].i == I ? add(sum, apply<out.s[C].terms>(column[out.s[C].j])) : sum), ...);
+}
+
+template <int S, int W, const Kernel<S, W>& K, int I, int Y, int... X>
+[[gnu::always_inline]] inline void add_row_shares(const __m256i (&column)[S], __m256i (&sum)[W],
+                                                  std::integer_sequence<int, X...>) {
+  (add_share<S, W, K, I, Y, X>(column, sum[X], std::make_integer_sequence<int, K.out[Y][X].n>{}), ...);
+}
+
+// Source row I adds its shares into every output row it reaches, and the
+// output rows it completes are halved when scanlined and woven out.
+template <int S, int W, const Kernel<S, W>& K, uint32_t HALVE, int I, int... Y>
+[[gnu::always_inline]] inline void source_row(const uint32_t* row, __m256i (&sum)[W][W], uint32_t* o,
+                                              std::ptrdiff_t line, std::integer_sequence<int, Y...>) {
+  __m256i column[S];
+  split<S>(row, column);
+  (add_row_shares<S, W, K, I, Y>(column, sum[Y], std::make_integer_sequence<int, W>{}), ...);
+  (
+      [&] {
+        if constexpr (last_source_row<S, W, K>(Y) == I) {
+          if constexpr (((HALVE >> Y) & 1u) != 0) {
+            for (__m256i& p : sum[Y]) p = shifted<1>(p);
+          }
+          weave<W>(sum[Y], o + Y * line);
+        }
+      }(),
+      ...);
+}
+
+template <int S, int W, const Kernel<S, W>& K, uint32_t HALVE, int... I>
+[[gnu::always_inline]] inline void source_rows(const uint32_t* s, int32_t src_pitch, uint32_t* o, std::ptrdiff_t line,
+                                               std::integer_sequence<int, I...>) {
+  __m256i sum[W][W];
+  for (auto& row : sum) {
+    for (__m256i& v : row) v = _mm256_setzero_si256();
+  }
+  (source_row<S, W, K, HALVE, I>(s + static_cast<std::ptrdiff_t>(I) * src_pitch, sum, o, line,
+                                 std::make_integer_sequence<int, W>{}),
+   ...);
+}
+
+// One block row of eight blocks, a source row at a time, so that only the
+// sums of the output rows in progress are kept; rows in HALVE are halved
+// for scanlines.
+template <int S, int W, const Kernel<S, W>& K, uint32_t HALVE>
+[[gnu::always_inline]] inline void group(const uint32_t* s, int32_t src_pitch, uint32_t* o, std::ptrdiff_t line) {
+  source_rows<S, W, K, HALVE>(s, src_pitch, o, line, std::make_integer_sequence<int, S>{});
+}
+
+// Mode 1 halves before adding, so it is no term table: per channel
+// ((a0 / 2 + a1 / 2) / 2) + ((b0 / 2 + b1 / 2) / 2). A sum of two halves
+// a / 2 + b / 2 is the rounded-up mean less the low bit of a | b.
+[[gnu::always_inline]] inline __m256i sum_of_halves(__m256i a, __m256i b) {
+  return _mm256_sub_epi8(_mm256_avg_epu8(a, b), _mm256_and_si256(_mm256_or_si256(a, b), _mm256_set1_epi8(1)));
+}
+
+[[gnu::always_inline]] inline void mode1_group(const uint32_t* s, int32_t src_pitch, uint32_t* o, std::ptrdiff_t) {
+  // The even and odd columns of 16 pixels, with blocks 0, 1, 4, 5 in the
+  // first half and 2, 3, 6, 7 in the second; the sum is put in order.
+  auto row = [](const uint32_t* p) __attribute__((always_inline)) {
+    const __m256 p0 = _mm256_castsi256_ps(load(p)), p1 = _mm256_castsi256_ps(load(p + 8));
+    return sum_of_halves(_mm256_castps_si256(_mm256_shuffle_ps(p0, p1, 0x88)),
+                         _mm256_castps_si256(_mm256_shuffle_ps(p0, p1, 0xdd)));
+  };
+  store(o, _mm256_permute4x64_epi64(sum_of_halves(row(s), row(s + src_pitch)), 0xd8));
+}
+
+template <int S, int W, const Kernel<S, W>& K, uint32_t HALVE>
+void scale_block_rows(const uint32_t* src, int32_t src_pitch, uint32_t* dst, int32_t dst_pitch, int32_t x0,
+                      int32_t y0, int32_t col_first, int32_t col_end, int32_t row_first, int32_t row_end) {
+  scale_rows<S, W, group<S, W, K, HALVE>, run_block_row<S, W, K, HALVE>>(src, src_pitch, dst, dst_pitch, x0, y0,
+                                                                         col_first, col_end, row_first, row_end);
+}
+
+}  // namespace generated
+
+// Runs the vector kernel of a mode over the given blocks.
 void scale(int mode, bool scanlines, const uint32_t* src, int32_t src_pitch, uint32_t* dst, int32_t dst_pitch,
            int32_t x0, int32_t y0, int32_t col_first, int32_t col_end, int32_t row_first, int32_t row_end) {
   auto run = [&](auto rows) { rows(src, src_pitch, dst, dst_pitch, x0, y0, col_first, col_end, row_first, row_end); };
-  if (mode == 8) {
-    scanlines ? run(mode8::scale_rows<true>) : run(mode8::scale_rows<false>);
-  } else if (mode == 7) {
-    scanlines ? run(mode7::scale_rows<true>) : run(mode7::scale_rows<false>);
-  } else {
-    mode6::scale_rows(scanlines, src, src_pitch, dst, dst_pitch, x0, y0, col_first, col_end, row_first, row_end);
+  using generated::scale_block_rows;
+  switch (mode) {
+    case 1: run(scale_rows<2, 1, generated::mode1_group, run_mode1_row>); break;
+    case 2: run(scale_block_rows<3, 2, MODE2, 0>); break;
+    case 3: run(scale_block_rows<4, 3, MODE3, 0>); break;
+    case 5: scanlines ? run(scale_block_rows<5, 6, MODE5, 0x12>) : run(scale_block_rows<5, 6, MODE5, 0>); break;
+    case 6:
+      mode6::scale_rows(scanlines, src, src_pitch, dst, dst_pitch, x0, y0, col_first, col_end, row_first, row_end);
+      break;
+    case 7:
+      scanlines ? run(scale_rows<2, 3, mode7::group<true>, run_block_row<2, 3, MODE7, 0x02>>)
+                : run(scale_rows<2, 3, mode7::group<false>, run_block_row<2, 3, MODE7, 0>>);
+      break;
+    default:
+      scanlines ? run(scale_rows<3, 5, mode8::group<true>, run_block_row<3, 5, MODE8, 0x0a>>)
+                : run(scale_rows<3, 5, mode8::group<false>, run_block_row<3, 5, MODE8, 0>>);
+      break;
   }
 }
 
@@ -779,8 +949,6 @@ void scale(int mode, bool scanlines, const uint32_t* src, int32_t src_pitch, uin
 #pragma GCC pop_options
 
 namespace wide {
-
-bool has_kernel(int mode) { return mode == 6 || mode == 7 || mode == 8; }
 
 // Checked outside the AVX2 code, which must not run before it says so.
 bool available() {
@@ -863,7 +1031,8 @@ bool scale_pixels(int mode, bool scanlines, const uint32_t* src, int32_t src_wid
   range(layout.x0, src_width / s, dst_width, col_first, col_end);
   range(layout.y0, src_height / s, dst_height, row_first, row_end);
 #if defined(__x86_64__) || defined(__i386__)
-  if (wide::has_kernel(mode) && wide::available()) {
+  // Every mode with a filter has a vector kernel.
+  if (wide::available()) {
     wide::scale(mode, scanlines, src, src_pitch, dst, dst_pitch, layout.x0, layout.y0, col_first, col_end, row_first,
                 row_end);
     return true;

@@ -32,6 +32,6 @@ bool mode_has_filter(int mode);
 bool scale_pixels(int mode, bool scanlines, const uint32_t* src, int32_t src_width, int32_t src_height,
                   int32_t src_pitch, uint32_t* dst, int32_t dst_width, int32_t dst_height, int32_t dst_pitch);
 
-// Modes 6, 7 and 8 use 256-bit vector instructions where the processor has
+// Every filter uses 256-bit vector instructions where the processor has
 // them; tests clear this to check the block kernels that run everywhere else.
 extern bool g_scaler_wide_vectors;

@@ -6,6 +6,7 @@
 #include "platform/canvas_scaler.h"
 #include "platform/image.h"
 #include "platform/settings.h"
+#include "platform/shown_frame.h"
 
 SDL_Surface* g_screen = nullptr;
 SDL_Surface* g_back_surface = nullptr;
@@ -36,6 +37,9 @@ SDL_Surface* (*g_set_video_mode_call)(int, int, int, uint32_t) = [](int w, int h
 namespace {
 
 bool g_sdl_quit_registered = false;
+
+// The last frame handed to the display.
+ShownFrame g_shown_frame;
 
 struct SizeRatio {
   int numerator;
@@ -203,6 +207,8 @@ int set_mode() {
     flags = (g_triple_buffer_option || g_size_mode != INITIAL_SIZE_MODE) ? WINDOWED_FLIPPED_FLAGS
                                                                           : WINDOWED_DIRECT_FLAGS;
   }
+  // Whatever the old display showed is gone with it.
+  g_shown_frame.forget();
   g_screen = g_set_video_mode_call(w, h, 32, flags);
   // A display of another depth: ask again without "any format", so SDL
   // supplies a 32-bit surface and converts it itself.
@@ -349,17 +355,23 @@ int convert_for_display(Image& image, bool with_alpha) {
 
 // ---- Canvas -----------------------------------------------------------------
 
-void present_canvas() {
-  if (g_screen == nullptr || g_canvas_surface == nullptr) return;
+bool present_canvas() {
+  if (g_screen == nullptr || g_canvas_surface == nullptr) return false;
+  // A canvas that cannot be read is shown, and nothing is known of it.
+  const uint32_t* pixels = is_32_bit(g_canvas_surface) ? lock_canvas() : nullptr;
+  const bool changed = g_shown_frame.take(pixels, g_canvas_surface->w, g_canvas_surface->h,
+                                          row_length(g_canvas_surface), g_scanlines != 0);
+  if (pixels != nullptr) unlock_canvas();
+  if (!changed) return false;
   if (g_canvas_surface == g_screen) {
     SDL_Flip(g_screen);
-    return;
+    return true;
   }
   if (g_screen_width == CANVAS_WIDTH && g_screen_height == CANVAS_HEIGHT) {
     SDL_Rect to{0, 0, 0, 0};
     SDL_BlitSurface(g_canvas_surface, nullptr, g_screen, &to);
     SDL_Flip(g_screen);
-    return;
+    return true;
   }
   scale_canvas(size_mode_fitting(g_screen_width, g_screen_height));
   if (g_back_surface != nullptr) {
@@ -367,7 +379,10 @@ void present_canvas() {
     SDL_BlitSurface(g_back_surface, nullptr, g_screen, &to);
   }
   SDL_Flip(g_screen);
+  return true;
 }
+
+void forget_shown_frame() { g_shown_frame.forget(); }
 
 void scale_canvas(int mode) {
   SDL_Surface* target = scale_target();

@@ -130,7 +130,13 @@ int convert_for_display(Image& image, bool with_alpha = true);
 
 // ---- Canvas -----------------------------------------------------------------
 
-void present_canvas();
+// Shows the current canvas. A frame identical to the one shown last (same
+// pixels, same scanlines, same video mode) is not handed to SDL again: false
+// then, true when the frame went to the display.
+bool present_canvas();
+// The window lost what it showed (an expose): the next present hands its
+// frame over even when it is the same as the last one.
+void forget_shown_frame();
 // Scales the canvas into the back surface (the display when there is none),
 // centred, at the output size of `mode`.
 void scale_canvas(int mode);

@@ -200,7 +200,10 @@ void ScreenBase::handle_event(const SDL_Event& event) {
       save_settings_and_quit();
       return;
     case SDL_VIDEOEXPOSE:
-      // While active the frame driver redraws anyway.
+      // The window lost what it showed, so the next frame is handed over
+      // even if nothing in it changed. While active the frame driver
+      // draws and presents anyway.
+      forget_shown_frame();
       if (g_frame_platform.window_active()) return;
       g_draw_clock = g_now;
       draw_screen_tree(*this);

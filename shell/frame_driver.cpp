@@ -16,15 +16,21 @@ uint32_t g_key_repeat_tick = 0;
 namespace {
 
 uint32_t sdl_ticks() { return SDL_GetTicks(); }
-int sdl_poll_event(SDL_Event* event) { return SDL_PollEvent(event); }
+// The wait has just pumped the window system's events into the queue, so
+// the queue is drained as it stands: pumping again for every event taken
+// costs a round to the window system each time and brings nothing new.
+int take_queued_event(SDL_Event* event) { return SDL_PeepEvents(event, 1, SDL_GETEVENT, SDL_ALLEVENTS) > 0 ? 1 : 0; }
 
 uint32_t base_tick() { return static_cast<uint32_t>(logic_tick_base_ms()); }
+
+// A frame the same as the one shown is not handed over again.
+void present_frame() { present_canvas(); }
 
 }  // namespace
 
 // Screens built before main restart the clocks, so the platform must be
 // usable before any constructor runs: a constant initialiser.
-constexpr FramePlatform PLATFORM{sdl_ticks, wait_for_any_event, sdl_poll_event, app_is_active, present_canvas};
+constexpr FramePlatform PLATFORM{sdl_ticks, wait_for_any_event, take_queued_event, app_is_active, present_frame};
 
 FramePlatform default_frame_platform() { return PLATFORM; }
 
@@ -42,13 +48,15 @@ uint32_t next_frame_due() {
 void wait_for_any_event() {
   SDL_Event peeked;
   for (;;) {
-    SDL_PumpEvents();
     // An error (no event system) would never end the wait either.
-    if (SDL_PeepEvents(&peeked, 1, SDL_PEEKEVENT, SDL_ALLEVENTS) != 0) return;
+    if (SDL_PeepEvents(&peeked, 1, SDL_PEEKEVENT, SDL_ALLEVENTS) != 0) break;
     const int32_t left = static_cast<int32_t>(next_frame_due() - SDL_GetTicks());
-    if (left <= 0) return;
+    if (left <= 0) break;
     SDL_Delay(static_cast<uint32_t>(left));
   }
+  // One round to the window system a pass: what came in while the pass ran
+  // or the wait slept is taken in here, at most a tick late.
+  SDL_PumpEvents();
 }
 
 uint32_t tick_length() {

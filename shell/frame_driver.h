@@ -34,9 +34,9 @@ extern FramePlatform g_frame_platform;
 FramePlatform default_frame_platform();
 
 // Waits until an event is queued or the next logic tick or draw is due,
-// whichever comes first. The wake-up timer of the platform cannot stand in
-// for the clock here: its events come about every 10 ms, which would hold
-// the draws near 50 a second.
+// whichever comes first, and then takes in the window system's input once.
+// The wake-up timer of the platform cannot stand in for the clock here: its
+// events come about every 10 ms, which would hold the draws near 50 a second.
 void wait_for_any_event();
 // The time the next logic tick, or the next draw while the window is
 // active, falls due.

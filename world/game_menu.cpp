@@ -5,13 +5,22 @@
 GameMenu g_world_menu;
 ToolMenu g_tool_menu;
 
+namespace {
+
+// Both menus show all their entries, 12 characters wide.
+void lay_out(MenuScreen& menu, const char* const* entries, int32_t n, int32_t x, int32_t y) {
+  menu.texts = entries;
+  menu.count = n;
+  menu.rows = n;
+  menu.x = x;
+  menu.y = y;
+  menu.width = 12;
+}
+
+}  // namespace
+
 GameMenu::GameMenu() : entries_{"Status", "Use Item", "Equip Item", "Drop Item", "System Menu", "Continue"} {
-  texts = entries_;
-  count = ENTRIES;
-  rows = ENTRIES;
-  x = 32;
-  y = 32;
-  width = 12;
+  lay_out(*this, entries_, ENTRIES, 32, 32);
 }
 
 void GameMenu::select(int32_t row) {
@@ -25,14 +34,7 @@ void GameMenu::select(int32_t row) {
   }
 }
 
-ToolMenu::ToolMenu() : entries_{"Equip Tool", "Drop Tool", "Continue"} {
-  texts = entries_;
-  count = ENTRIES;
-  rows = ENTRIES;
-  x = 64;
-  y = 64;
-  width = 12;
-}
+ToolMenu::ToolMenu() : entries_{"Equip Tool", "Drop Tool", "Continue"} { lay_out(*this, entries_, ENTRIES, 64, 64); }
 
 void ToolMenu::select(int32_t row) {
   switch (row) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "battle/scene_screen.h"
+#include "game/player_files.h"
 #include "platform/clock.h"
 #include "platform/random.h"
 #include "shell/global_screens.h"
@@ -15,6 +17,9 @@
 GameSaver g_game_saver = nullptr;
 
 namespace {
+
+constexpr int KEY_ESCAPE = 27;
+constexpr int KEY_SPACE = 32;
 
 // The service screens fade for 30 steps, one second.
 constexpr int32_t SERVICE_FADE_STEPS = 30;
@@ -119,6 +124,16 @@ void wake_at_inn(const RestLength& rest) {
   }
 }
 
+// The scene screen whose fade-out ends on the end of the game.
+class ClosingScene : public SceneScreen {
+ public:
+  void on_key(int) override {
+    if (!is_done()) return;
+    leave();
+    fade_out.parent = &closing_scene_exit();
+  }
+};
+
 // The goodbye follows a rest on the world screen; without one, on the top.
 ScreenBase* world_or_top() { return g_world != nullptr ? static_cast<ScreenBase*>(g_world) : g_top_screen; }
 
@@ -147,6 +162,7 @@ int32_t go_to_sleep(int32_t type) {
       g_forced_sleep_screen.run(g_top_screen);
       break;
     case REST_ENDING:
+      open_closing_scene(world_or_top());
       break;
     default:
       g_goodbye_screen.run(world_or_top());
@@ -167,6 +183,21 @@ void FadingServiceScreen::run(ScreenBase* new_parent) {
 QuitPromptBox::QuitPromptBox() : YesNoBox("Game saved.  Quit?"), goodbye("Thanks for playing.  Come back soon!") {}
 
 void QuitPromptBox::on_yes() { goodbye.run(parent); }
+
+void EndOfGameScreen::on_key(int key) {
+  if (key == KEY_SPACE || key == KEY_ESCAPE) save_settings_and_leave_game();
+}
+
+ScreenBase& closing_scene_exit() {
+  static EndOfGameScreen screen;
+  return screen;
+}
+
+void open_closing_scene(ScreenBase* previous) {
+  // Built on first use, once the game's pictures can exist.
+  static ClosingScene scene;
+  scene.open(previous);
+}
 
 // ---- Waking up ---------------------------------------------------------------------
 

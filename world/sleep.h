@@ -82,6 +82,18 @@ extern FadingServiceScreen g_goodbye_screen;
 extern FadingServiceScreen g_forced_sleep_screen;
 extern QuitPromptBox g_quit_prompt_box;
 
+// The black screen after the closing scene has faded out: Space or Esc
+// saves the settings and leaves the game.
+class EndOfGameScreen : public BackgroundScreen {
+ public:
+  void on_key(int key) override;
+};
+
+// The closing scene of the last rest: the hero on the battle scene; a key
+// once it has come in fades it out to the end of the game.
+ScreenBase& closing_scene_exit();
+void open_closing_scene(ScreenBase* previous);
+
 // A message box of one fixed line.
 class LineMessageBox : public PagedMessageBox {
  public:

@@ -336,13 +336,15 @@ TEST(CanvasScaler, mode_8_block_kernel_for_processors_without_avx2_matches_too) 
   g_scaler_wide_vectors = true;
 }
 
-TEST(CanvasScaler, vector_and_block_kernels_of_modes_6_to_8_match_wherever_the_output_lands) {
+TEST(CanvasScaler, vector_and_block_kernels_match_wherever_the_output_lands) {
   // The vector kernels work in groups of eight blocks and leave the rest of
   // a row to the block kernel; the canvas widths below leave none, some or
-  // all blocks over, and every canvas is read exactly to its last pixel.
-  // The targets are larger than, equal to and smaller than the output, so
-  // the first drawn block is not always the canvas's first; mode 6 canvases
-  // have at least three block rows for its three scanline patterns.
+  // all blocks over (mode 1's, 2's, 3's and 5's 16, 24, 32 and 40 columns
+  // make exactly one group; 14, 21, 28 and 35 none), and every canvas is
+  // read exactly to its last pixel. The targets are larger than, equal to
+  // and smaller than the output, so the first drawn block is not always the
+  // canvas's first; mode 6 canvases have at least three block rows for its
+  // three scanline patterns.
   struct Case {
     int mode, canvas_w, canvas_h, extra_w, extra_h;
   };
@@ -352,6 +354,14 @@ TEST(CanvasScaler, vector_and_block_kernels_of_modes_6_to_8_match_wherever_the_o
       {7, 16, 2, 0, 0},          {7, 14, 6, 1, 5},   {7, 75, 12, 24, 9},  {7, 72, 30, -5, -4},
       {6, 800, 600, -213, -101}, {6, 100, 24, 5, 3}, {6, 32, 12, 0, 0},   {6, 28, 16, 1, 0},
       {6, 60, 20, 9, -7},        {6, 99, 13, -4, 6},
+      {5, 800, 600, -161, -97},  {5, 40, 5, 0, 0},   {5, 35, 10, 3, 2},   {5, 125, 15, 7, 1},
+      {5, 99, 24, -13, 0},       {5, 200, 10, -7, -6},
+      {3, 800, 600, -111, -61},  {3, 32, 4, 0, 0},   {3, 28, 8, 2, 1},    {3, 100, 12, 5, 2},
+      {3, 99, 17, -5, 0},        {3, 64, 8, -4, -3},
+      {2, 800, 600, -93, -41},   {2, 24, 3, 0, 0},   {2, 21, 6, 1, 3},    {2, 75, 9, 4, 0},
+      {2, 100, 10, -3, 2},       {2, 48, 6, -2, -2},
+      {1, 800, 600, -51, -33},   {1, 16, 2, 0, 0},   {1, 14, 4, 3, 1},    {1, 99, 7, 2, 0},
+      {1, 50, 6, -3, 1},         {1, 32, 4, -1, -1},
   };
   for (bool wide : {true, false}) {
     g_scaler_wide_vectors = wide;

@@ -250,6 +250,41 @@ TEST_F(VideoTest, windowed_presentation_matches_the_scaler) {
   }
 }
 
+TEST_F(VideoTest, a_frame_the_same_as_the_one_shown_is_not_handed_over_again) {
+  ASSERT_EQ(init_video(), 1);
+  paint_canvas();
+  EXPECT_TRUE(present_canvas()) << "the first frame";
+  EXPECT_FALSE(present_canvas()) << "drawn again the same";
+  uint32_t* p = lock_canvas();
+  p[599 * g_canvas_pitch + 799] ^= 1u;
+  unlock_canvas();
+  EXPECT_TRUE(present_canvas()) << "one channel of the last pixel changed";
+  EXPECT_FALSE(present_canvas());
+
+  // A new mode shows the same canvas at once, and changes show in it.
+  ASSERT_EQ(set_size_mode(5), 1);
+  paint_canvas();
+  EXPECT_TRUE(present_canvas()) << "the first frame of a new mode";
+  EXPECT_FALSE(present_canvas());
+  const uint32_t row_1_before = pixel(g_screen, 500, 1);
+  g_scanlines = 1;
+  EXPECT_TRUE(present_canvas()) << "scanlines on";
+  EXPECT_EQ(pixel(g_screen, 500, 1), (row_1_before >> 1) & 0x7f7f7f7fu) << "row 1 of a block is halved";
+  EXPECT_FALSE(present_canvas());
+  p = lock_canvas();
+  p[300 * g_canvas_pitch + 400] = 0x00ffffffu;
+  unlock_canvas();
+  EXPECT_TRUE(present_canvas());
+  EXPECT_EQ(pixel(g_screen, 480, 360) & 0xffffffu, 0xffffffu) << "block (80, 60) copies its first pixel";
+
+  ASSERT_EQ(toggle_full_screen(), 1);
+  paint_canvas();
+  EXPECT_TRUE(present_canvas()) << "the first frame in full screen";
+  EXPECT_FALSE(present_canvas());
+  forget_shown_frame();
+  EXPECT_TRUE(present_canvas()) << "a window that lost its picture";
+}
+
 TEST_F(VideoTest, a_failed_mode_change_restores_the_old_mode) {
   ASSERT_EQ(init_video(), 1);
   ASSERT_EQ(set_size_mode(5), 1);

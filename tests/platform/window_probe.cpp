@@ -65,6 +65,8 @@ int main(int argc, char** argv) {
     if (!SDL_WaitEvent(&event)) break;
     bool changed = false;
     if (event.type == SDL_QUIT) running = false;
+    // As in the game: a window that lost its picture is given it again.
+    if (event.type == SDL_VIDEOEXPOSE) forget_shown_frame();
     if (event.type == SDL_KEYDOWN) {
       const int key = event.key.keysym.sym;
       int ok = 1;

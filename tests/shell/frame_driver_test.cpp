@@ -3,6 +3,8 @@
 #include <numeric>
 
 #include "shell/frame_driver.h"
+#include "shell/paged_message_box.h"
+#include "shell/timed_screen.h"
 #include "shell_fixture.h"
 
 using namespace shell_test;
@@ -228,6 +230,111 @@ TEST_F(FrameDriverTest, the_wait_wakes_for_the_next_tick_or_draw_and_ignores_the
     fake_.active = c.active;
     EXPECT_EQ(next_frame_due() - fake_.now, c.wakes_in) << c.tick_in << " " << c.draw_in << " " << c.active;
   }
+}
+
+}  // namespace
+
+// ---- Presenting on a real (dummy-driver) display ---------------------------------
+
+namespace {
+
+int g_handed_over = 0;  // frames present_canvas gave to the display
+
+// Draws the fixture canvas and presents it for real: the display is the
+// dummy driver's 800x600 window, the canvas the fixture's own surface.
+class PresentTest : public ScreenTest {
+ protected:
+  void SetUp() override {
+    ScreenTest::SetUp();
+    g_size_mode = INITIAL_SIZE_MODE;
+    g_full_screen_option = g_full_screen_toggle = g_triple_buffer_option = g_scanlines = 0;
+    ASSERT_EQ(init_sdl(), 1);
+    ASSERT_EQ(init_video(), 1);
+    g_canvas = g_canvas_surface = canvas_;
+    g_handed_over = 0;
+    g_frame_platform.present = [] {
+      g_fake->presents += 1;
+      if (present_canvas()) ++g_handed_over;
+    };
+  }
+  void TearDown() override {
+    g_canvas_surface = g_screen;  // the video's own canvas, not the fixture's
+    shutdown_video();
+    ScreenTest::TearDown();
+  }
+
+  // Runs frames while keep_going() holds and counts the draws, and of them
+  // those handed to the display.
+  template <typename Condition>
+  std::pair<int, int> draws_and_presents_while(Condition keep_going) {
+    int draws = 0, handed = 0;
+    for (int pass = 0; pass < 10000 && keep_going(); ++pass) {
+      const int drawn = fake_.presents, shown = g_handed_over;
+      run_frame();
+      if (fake_.presents > drawn && keep_going()) {
+        ++draws;
+        handed += g_handed_over - shown;
+      }
+    }
+    return {draws, handed};
+  }
+  int presents_over(uint32_t ms) {
+    const int before = g_handed_over;
+    run_for(ms);
+    return g_handed_over - before;
+  }
+};
+
+class PaintScreen : public Screen {
+ public:
+  explicit PaintScreen(uint32_t colour) : colour(colour) {}
+  void draw_body() override { SDL_FillRect(g_canvas, nullptr, colour); }
+  uint32_t colour;
+};
+
+class OneLineBox : public PagedMessageBox {};
+
+TEST_F(PresentTest, an_idle_screen_presents_once_and_again_after_an_expose) {
+  SpyScreen idle;
+  idle.run(nullptr);
+  const int draws_before = idle.draws;
+  EXPECT_EQ(presents_over(1000), 1);
+  EXPECT_GE(idle.draws - draws_before, 55) << "it is still drawn 60 times a second";
+  SDL_Event expose{};
+  expose.type = SDL_VIDEOEXPOSE;
+  send(expose);
+  EXPECT_EQ(presents_over(100), 1) << "the window lost its picture";
+  EXPECT_EQ(presents_over(100), 0);
+}
+
+TEST_F(PresentTest, a_cross_fade_presents_every_frame) {
+  PaintScreen old_scene(0x204060), new_scene(0xa0c0e0);
+  old_scene.run(nullptr);
+  run_for(50);
+  CrossFade fade(32);
+  fade.start_cross_fade(&old_scene, &new_scene, nullptr);
+  const int before = g_handed_over;
+  const auto [draws, handed] = draws_and_presents_while([&] { return g_top_screen == &fade; });
+  EXPECT_GE(draws, 14);
+  EXPECT_EQ(handed, draws);
+  ASSERT_EQ(g_top_screen, &new_scene);
+  EXPECT_EQ(presents_over(300), 0);
+  EXPECT_EQ(g_handed_over - before, draws + 1) << "the fade's frames, then the new scene once";
+  const auto* shown = static_cast<const uint32_t*>(g_screen->pixels);
+  EXPECT_EQ(shown[300 * g_screen->pitch / 4 + 400] & COLOUR_MASK, 0xa0c0e0u);
+}
+
+TEST_F(PresentTest, a_typing_message_box_presents_every_frame_until_its_text_is_out) {
+  SpyScreen below;
+  below.run(nullptr);
+  OneLineBox box;
+  box.add("ABCDEFGHIJKLMNOPQRSTUVWXYZ012");  // one line of 29 characters, no blank
+  box.run(&below);
+  const auto [draws, handed] = draws_and_presents_while([&] { return !box.all_shown(); });
+  EXPECT_GE(draws, 12);
+  EXPECT_EQ(handed, draws);
+  EXPECT_LE(presents_over(300), 1) << "then the finished page stands";
+  EXPECT_EQ(presents_over(300), 0);
 }
 
 }  // namespace
