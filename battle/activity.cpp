@@ -446,7 +446,8 @@ void KanjiKeywordActivity::open_details() {
   uint32_t index = 0;
   const KanjiLesson* group = find_kanji_group(question().kanji, &index);
   if (group == nullptr) return;
-  details_box().run_with_choices(g_top_screen, group, index);
+  group_ = KanjiLessonGroup(group);
+  details_box().run_with_choices(g_top_screen, &group_, index);
 }
 
 void KanjiKeywordActivity::close_details() {

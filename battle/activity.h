@@ -16,6 +16,7 @@
 
 #include "battle/answer_entry.h"
 #include "battle/kana_key_input.h"
+#include "learning/kanji_lesson_group.h"
 #include "shell/detail_choice_box.h"
 #include "shell/paged_message_box.h"
 #include "shell/visual_element.h"
@@ -215,6 +216,7 @@ class KanjiKeywordActivity : public LetterActivity {
 
  private:
   std::optional<DetailChoiceBox> box_;
+  KanjiLessonGroup group_{nullptr};  // what the box shows
 };
 
 // Kana answers typed in romaji (or touch-typed): the romaji field, the kana

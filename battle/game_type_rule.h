@@ -6,17 +6,19 @@
 
 #include <cstdint>
 
+#include "learning/trainer_owner.h"
+
 class MaterialTrainer;
 
-class GameTypeRule {
+class GameTypeRule : public TrainerOwner {
  public:
-  virtual ~GameTypeRule() = default;
-  virtual bool finished(MaterialTrainer&) { return false; }
-  virtual int32_t review_range_allowed(MaterialTrainer&) { return 0; }
-  virtual int32_t new_range_allowed(MaterialTrainer&) { return 0; }
+  ~GameTypeRule() override = default;
+  bool finished(MaterialTrainer&) override { return false; }
+  int32_t review_range_allowed(MaterialTrainer&) override { return 0; }
+  int32_t new_range_allowed(MaterialTrainer&) override { return 0; }
   // Starts and ends are item indexes; the trainer clamps them itself.
-  virtual int32_t review_start(MaterialTrainer&) { return 0; }
-  virtual int32_t review_end(MaterialTrainer&) { return 10000; }
-  virtual int32_t new_start(MaterialTrainer&) { return 0; }
-  virtual int32_t new_end(MaterialTrainer&) { return 10000; }
+  int32_t review_start(MaterialTrainer&) override { return 0; }
+  int32_t review_end(MaterialTrainer&) override { return 10000; }
+  int32_t new_start(MaterialTrainer&) override { return 0; }
+  int32_t new_end(MaterialTrainer&) override { return 10000; }
 };

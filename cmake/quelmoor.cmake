@@ -21,8 +21,10 @@ function(quelmoor_subsystem name)
   set_property(GLOBAL APPEND PROPERTY QUELMOOR_SUBSYSTEMS quelmoor_${name})
 endfunction()
 
-# The subsystems call each other both ways (a screen of one folder runs a
-# screen of another), so they are linked as one group the linker rescans.
+# The game's folders (battle to npcs) call each other both ways (a screen of
+# one folder runs a screen of another), so the libraries are linked as one
+# group the linker rescans. platform, shell and learning need nothing above
+# them (tests/support/layering).
 function(quelmoor_link_all)
   get_property(libs GLOBAL PROPERTY QUELMOOR_SUBSYSTEMS)
   string(REPLACE ";" "," joined "${libs}")

@@ -18,6 +18,7 @@
 #include "platform/clock.h"
 #include "platform/settings.h"
 #include "shell/screen.h"
+#include "shell/yes_no_box.h"
 #include "world/player_state.h"
 #include "world/rest.h"
 
@@ -99,18 +100,8 @@ int32_t load_settings() {
   clamp_trainer_settings();
   ByteReader reader;
   if (!reader.open(SETTINGS_FILE_PATH)) return 0;
-  // Only the words that mean something are taken back. Words a short file
-  // does not hold in full, or that a failed read cut off, keep their
-  // defaults; the clamps mend the rest.
-  const uint32_t words = std::min<uint32_t>(reader.word_count(), SETTINGS_WORDS_READ_BACK);
-  for (uint32_t i = 0; i < words; ++i) {
-    const uint32_t value = reader.read_u32();
-    if (reader.at_end()) break;
-    g_settings[i] = value;
-  }
+  read_settings_words(reader);
   reader.close();
-  clamp_trainer_settings();
-  clamp_choice_settings();
   g_clock_ahead = g_settings[SETTING_CLOCK_AHEAD];
   g_clock_behind = g_settings[SETTING_CLOCK_BEHIND];
   return 1;
@@ -121,19 +112,6 @@ int32_t save_settings() {
   if (!writer.open_replacing(SETTINGS_FILE_PATH)) return 0;
   writer.write_u32s(g_settings, SETTINGS_WORDS);
   return writer.close() ? 1 : 0;
-}
-
-int32_t save_settings_and_leave_game() {
-  const int32_t saved = save_settings();
-  g_top_screen = nullptr;
-  g_leave_game = 1;
-  return saved;
-}
-
-int32_t save_settings_and_quit() {
-  const int32_t saved = save_settings_and_leave_game();
-  g_quit = 1;
-  return saved;
 }
 
 void delete_quick_save() { remove_quick_save_of(g_game_slot); }
@@ -205,10 +183,14 @@ int32_t quick_save() {
   return write_state_file(path) ? 1 : 0;
 }
 
-bool record_log_path(char* buffer, int32_t slot) {
-  if (buffer == nullptr || !game_slot_valid(slot)) return false;
-  std::snprintf(buffer, RECORD_LOG_PATH_CAPACITY, "playerdata/record%04d.txt", static_cast<int>(slot));
-  return true;
+void install_player_files() {
+  g_load_settings_hook = load_settings;
+  g_save_settings_hook = save_settings;
+  g_delete_quick_save_hook = [] {
+    if (!game_slot_valid(g_game_slot)) return false;
+    delete_quick_save();
+    return true;
+  };
 }
 
 bool open_record_logs(int32_t slot) {

@@ -9,18 +9,6 @@
 #include "platform/clock.h"
 #include "platform/random.h"
 
-namespace {
-
-constexpr const char* RESULT_CODE_TEXTS[RESULT_COUNT] = {
-    "err", "per", "pfr", "unc", "acc", "alp", "alt", "amb", "una", "inc", "wnp", "wng"};
-
-}  // namespace
-
-const char* result_code_text(int32_t code) {
-  if (code < 0 || code >= RESULT_COUNT) return nullptr;
-  return RESULT_CODE_TEXTS[code];
-}
-
 bool near_match(const char* answer, const char* typed) {
   if (answer == nullptr || typed == nullptr) return false;
   size_t i = 0;

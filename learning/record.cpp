@@ -9,6 +9,8 @@
 namespace {
 
 constexpr const char* MODE_CODES[MODE_COUNT] = {"unk", "int", "trn", "smp", "dmp", "fil", "rvw", "tst"};
+constexpr const char* RESULT_CODES[RESULT_COUNT] = {"err", "per", "pfr", "unc", "acc", "alp",
+                                                    "alt", "amb", "una", "inc", "wnp", "wng"};
 constexpr uint32_t CODE_INDEX_SLOTS = 256;
 
 bool is_control(unsigned char c) { return c < 0x20 || c == 0x7F; }
@@ -58,6 +60,12 @@ NameIndex<int32_t> g_result_code_index(CODE_INDEX_SLOTS);
 static const CodeIndexes g_code_indexes_built;
 
 const char* mode_code_text(int32_t mode) { return mode >= 0 && mode < MODE_COUNT ? MODE_CODES[mode] : nullptr; }
+
+// The codes themselves are the judging's (learning/material.h); their texts
+// are the line format's.
+const char* result_code_text(int32_t code) {
+  return code >= 0 && code < RESULT_COUNT ? RESULT_CODES[code] : nullptr;
+}
 
 void build_record_code_indexes() {
   fill_code_index(g_mode_code_index, MODE_COUNT, mode_code_text);

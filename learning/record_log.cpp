@@ -13,6 +13,12 @@
 RecordLog g_record_all_log;
 RecordLog g_record_log;
 
+bool record_log_path(char* buffer, int32_t slot) {
+  if (buffer == nullptr || slot < 0 || slot > LAST_GAME_SLOT) return false;
+  std::snprintf(buffer, RECORD_LOG_PATH_CAPACITY, "playerdata/record%04d.txt", static_cast<int>(slot));
+  return true;
+}
+
 RecordLog::~RecordLog() { close(); }
 
 bool RecordLog::open(const char* path) {

@@ -49,3 +49,14 @@ class RecordLog {
 
 extern RecordLog g_record_all_log;  // playerdata/record_all.txt
 extern RecordLog g_record_log;      // playerdata/record%04d.txt of the game's slot
+
+// The learning record of every game, and of one slot.
+inline constexpr const char* RECORD_ALL_PATH = "playerdata/record_all.txt";
+inline constexpr int RECORD_LOG_PATH_CAPACITY = 32;
+// Saved games have the slots 0 .. LAST_GAME_SLOT.
+inline constexpr int32_t LAST_GAME_SLOT = 9999;
+
+// Writes "playerdata/record%04d.txt" for a slot 0..9999 into the buffer
+// (RECORD_LOG_PATH_CAPACITY bytes); false, and nothing written, for any
+// other slot.
+bool record_log_path(char* buffer, int32_t slot);

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "game/player_files.h"
 #include "learning/material.h"
 #include "learning/material_provider.h"
 #include "learning/record_file.h"

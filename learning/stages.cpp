@@ -2,7 +2,6 @@
 // into item ranges held to the material, the stages a material is cut into,
 // the first item to introduce, and the learned and tested counts.
 
-#include "battle/game_type_rule.h"
 #include "learning/trainer.h"
 #include "platform/random.h"
 

@@ -1,6 +1,5 @@
 #include "learning/trainer.h"
 
-#include "battle/game_type_rule.h"
 #include "learning/material_provider.h"
 
 MaterialTrainer::MaterialTrainer(const PresenterClass* kind, const PresenterClass* pick_kind) {

@@ -10,8 +10,8 @@
 
 #include "learning/item_collection.h"
 #include "learning/question_presenter.h"
+#include "learning/trainer_owner.h"
 
-class GameTypeRule;
 class MaterialEntry;
 class MaterialProvider;
 
@@ -58,7 +58,7 @@ class QuestionSource : public QuestionChooser {
   virtual bool finished() { return owner_finished(); }
   virtual bool all_learned() { return false; }
 
-  GameTypeRule* owner = nullptr;
+  TrainerOwner* owner = nullptr;
 };
 
 class MaterialTrainer : public QuestionSource {

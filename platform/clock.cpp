@@ -2,7 +2,6 @@
 
 #include <ctime>
 
-#include "game/player_files.h"
 #include "platform/settings.h"
 
 int32_t g_logic_rate = 120;
@@ -36,7 +35,7 @@ void adjust_clock(uint32_t now, uint32_t target) {
   g_settings[SETTING_CLOCK_AHEAD] = g_clock_ahead;
   g_settings[SETTING_CLOCK_BEHIND] = g_clock_behind;
   g_last_game_time = target;
-  save_settings();
+  save_settings_file();
 }
 
 uint32_t game_time_now() {

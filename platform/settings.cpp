@@ -1,5 +1,9 @@
 #include "platform/settings.h"
 
+#include <algorithm>
+
+#include "platform/byte_stream.h"
+
 uint32_t g_settings[SETTINGS_WORDS];
 
 namespace {
@@ -11,6 +15,32 @@ constexpr int TWO_CHOICE_WORDS[] = {SETTING_DVORAK,         SETTING_KANA_INPUT, 
 }  // namespace
 
 uint32_t tuning_default(int index) { return TUNING_DEFAULTS[index]; }
+
+void read_settings_words(ByteInput& in) {
+  // Only the words that mean something are taken back. Words a short file
+  // does not hold in full, or that a failed read cut off, keep their
+  // values; the clamps mend the rest.
+  const uint32_t words = std::min<uint32_t>(in.word_count(), SETTINGS_WORDS_READ_BACK);
+  for (uint32_t i = 0; i < words; ++i) {
+    const uint32_t value = in.read_u32();
+    if (in.at_end()) break;
+    g_settings[i] = value;
+  }
+  clamp_trainer_settings();
+  clamp_choice_settings();
+}
+
+int32_t (*g_load_settings_hook)() = nullptr;
+int32_t (*g_save_settings_hook)() = nullptr;
+
+int32_t load_settings_file() {
+  if (g_load_settings_hook != nullptr) return g_load_settings_hook();
+  reset_settings();
+  clamp_trainer_settings();
+  return 0;
+}
+
+int32_t save_settings_file() { return g_save_settings_hook != nullptr ? g_save_settings_hook() : 0; }
 
 void reset_settings() {
   for (uint32_t& word : g_settings) word = 0;

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+class ByteInput;
+
 inline constexpr int SETTINGS_WORDS = 1024;
 inline constexpr uint32_t TYPING_RATE_DEFAULT = 4;
 
@@ -39,6 +41,22 @@ void clamp_trainer_settings();
 void clamp_choice_settings();
 
 uint32_t tuning_default(int index);  // index 0..8 for words 10..18
+
+// Takes words 0..26 from a settings file being read, little-endian; the
+// words a short file does not hold in full keep their values. Then clamps
+// the trainer and the choice words, so that a damaged file cannot steer a
+// screen outside its choices.
+void read_settings_words(ByteInput& in);
+
+// The settings file is one of the player's files, which the game keeps; the
+// clock and the shell read and write it through these hooks, which the game
+// installs at start-up. Each answers 1 when the file was read or written.
+extern int32_t (*g_load_settings_hook)();
+extern int32_t (*g_save_settings_hook)();
+// Through the hooks. With no load hook the words are reset and clamped, as
+// when there is no file (0); with no save hook nothing is written (0).
+int32_t load_settings_file();
+int32_t save_settings_file();
 
 inline uint32_t setting_dvorak() { return g_settings[SETTING_DVORAK]; }
 inline uint32_t setting_kana_input() { return g_settings[SETTING_KANA_INPUT]; }

@@ -19,38 +19,28 @@ constexpr int32_t STRIP_PITCH = 64;
 constexpr int32_t FRAME_Y = 16;
 constexpr int32_t FRAME_TILES = 5;
 
-void add_list(PagedMessageBox& box, const TextList& list) {
-  if (list.items == nullptr) return;
-  for (uint32_t i = 0; i < list.count; ++i) {
-    if (list.items[i] == nullptr) continue;
-    box.add("");
-    box.add(list.items[i]);
-  }
-}
-
 }  // namespace
 
-const KanjiRecord* DetailChoiceBox::record(uint32_t i) const { return i < count() ? choices->first[i] : nullptr; }
-
 bool DetailChoiceBox::may_select(uint32_t i) const {
-  const KanjiRecord* r = record(i);
-  if (r == nullptr) return false;
-  return acceptance == nullptr || acceptance->accepts(r->kanji);
+  if (i >= count() || choices->kanji(i) == nullptr) return false;
+  return acceptance == nullptr || acceptance->accepts(choices->kanji(i));
 }
 
 void DetailChoiceBox::fill() {
   clear();
-  const KanjiRecord* r = record(selected);
-  if (r == nullptr) return;
-  const std::string head = std::string("  ") + (r->keyword != nullptr ? r->keyword : "") + " -- " +
-                           (r->reading != nullptr ? r->reading : "");
+  if (selected >= count()) return;
+  const char* keyword = choices->keyword(selected);
+  const char* reading = choices->reading(selected);
+  const std::string head =
+      std::string("  ") + (keyword != nullptr ? keyword : "") + " -- " + (reading != nullptr ? reading : "");
   add(head.c_str());
-  add_list(*this, r->stories);
-  add_list(*this, r->meaning_notes);
-  add_list(*this, r->remarks);
+  for (uint32_t k = 0; const char* text = choices->text(selected, k); ++k) {
+    add("");
+    add(text);
+  }
 }
 
-void DetailChoiceBox::run_with_choices(ScreenBase* over, const KanjiLesson* group, uint32_t selected_record) {
+void DetailChoiceBox::run_with_choices(ScreenBase* over, const KanjiGroup* group, uint32_t selected_record) {
   choices = group;
   selected = selected_record;
   MessageBox::run(over);
@@ -119,10 +109,10 @@ void DetailChoiceBox::draw() {
     }
   }
   for (uint32_t i = 0; i < count(); ++i) {
-    const KanjiRecord* r = record(i);
-    if (r == nullptr || r->kanji == nullptr) continue;
+    const char* kanji = choices->kanji(i);
+    if (kanji == nullptr) continue;
     int32_t pen = x() + STRIP_PITCH + STRIP_PITCH * static_cast<int32_t>(i);
-    for_each_caption_character(r->kanji, [&](const char* c) {
+    for_each_caption_character(kanji, [&](const char* c) {
       if (c == nullptr) {
         pen += 12;
         return;

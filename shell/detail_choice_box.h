@@ -9,8 +9,23 @@
 
 #include <cstdint>
 
-#include "learning/dictionary.h"
 #include "shell/paged_message_box.h"
+
+// The kanji a detail box shows: a group of look-alikes, and what the box
+// draws and writes of each. The kanji tables of the learning folder provide
+// it (learning/kanji_lesson_group.h); the box only reads it. Every text is
+// null for an index past the group.
+class KanjiGroup {
+ public:
+  virtual ~KanjiGroup() = default;
+  virtual uint32_t count() const = 0;
+  virtual const char* kanji(uint32_t i) const = 0;
+  virtual const char* keyword(uint32_t i) const = 0;
+  virtual const char* reading(uint32_t i) const = 0;
+  // Text k under the head line of kanji i (its story, meaning notes and
+  // remarks, in that order); null after the last.
+  virtual const char* text(uint32_t i, uint32_t k) const = 0;
+};
 
 // Whether a kanji of the group may be selected.
 class ChoiceAcceptance {
@@ -44,16 +59,15 @@ class DetailChoiceBox : public PagedMessageBox {
   // The marker picture on the box's top-left corner.
   void draw_decoration();
   // Opens the box over parent on record `selected` of the group.
-  void run_with_choices(ScreenBase* over, const KanjiLesson* group, uint32_t selected_record);
+  void run_with_choices(ScreenBase* over, const KanjiGroup* group, uint32_t selected_record);
   // Shows the selected record from the start.
   void refresh();
   bool may_select(uint32_t i) const;
 
   const ChoiceAcceptance* acceptance;
-  const KanjiLesson* choices = nullptr;
+  const KanjiGroup* choices = nullptr;
   uint32_t selected = 0;
 
  private:
-  const KanjiRecord* record(uint32_t i) const;
-  uint32_t count() const { return choices != nullptr && choices->first != nullptr ? choices->count : 0; }
+  uint32_t count() const { return choices != nullptr ? choices->count() : 0; }
 };

@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include "game/player_files.h"
 #include "platform/keys.h"
 #include "platform/video.h"
 #include "shell/frame_driver.h"

@@ -1,6 +1,5 @@
 #include "shell/notice_box.h"
 
-#include "game/player_files.h"
 #include "platform/video.h"
 #include "shell/window_frame.h"
 

@@ -1,6 +1,5 @@
 #include "shell/options_menu.h"
 
-#include "game/player_files.h"
 #include "platform/settings.h"
 
 OptionsMenu g_options_menu;
@@ -38,7 +37,7 @@ OptionsMenu::OptionsMenu()
 void OptionsMenu::select(int32_t row) {
   switch (row) {
     case 0:
-      save_settings();
+      save_settings_file();
       quit_box.run_with_choice(this, YesNoBox::YES);
       return;
     case 1:
@@ -81,6 +80,6 @@ void OptionsMenu::select(int32_t row) {
 }
 
 void OptionsMenu::close() {
-  save_settings();
+  save_settings_file();
   MenuScreen::close();
 }

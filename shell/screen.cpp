@@ -4,6 +4,7 @@
 
 #include "platform/clock.h"
 #include "platform/keys.h"
+#include "platform/settings.h"
 #include "shell/frame_driver.h"
 
 ScreenBase* g_top_screen = nullptr;
@@ -12,6 +13,19 @@ uint32_t g_direction_repeat = 0;
 int32_t g_ticks_per_step = g_logic_rate / 30;
 uint32_t g_quit = 0;
 uint32_t g_leave_game = 0;
+
+int32_t save_settings_and_leave_game() {
+  const int32_t saved = save_settings_file();
+  g_top_screen = nullptr;
+  g_leave_game = 1;
+  return saved;
+}
+
+int32_t save_settings_and_quit() {
+  const int32_t saved = save_settings_and_leave_game();
+  g_quit = 1;
+  return saved;
+}
 
 namespace {
 

@@ -117,6 +117,13 @@ extern uint32_t g_quit;
 // The running game must end and the title return.
 extern uint32_t g_leave_game;
 
+// Saves the settings file, then no screen is on top and g_leave_game is set:
+// the running game's frame loop ends and the title returns. The result of
+// the save.
+int32_t save_settings_and_leave_game();
+// save_settings_and_leave_game, then g_quit is set: the program ends.
+int32_t save_settings_and_quit();
+
 // What building a screen does to the shared state: the clocks restart, the
 // held key and the direction flags are cleared, and a draw falls due.
 void reset_screen_state();

@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "game/player_files.h"
 #include "platform/clock.h"
 #include "platform/font.h"
 #include "platform/random.h"
@@ -118,7 +117,7 @@ void main_loop() {
 
 int32_t start_up(void (*loop)()) {
   install_shell_platform_hooks();
-  load_settings();
+  load_settings_file();
   init_game_clock();
   seed_random_from_wall_clock();
   if (!init_platform()) return 0;
@@ -157,6 +156,6 @@ int32_t start_up(void (*loop)()) {
 
   free_interface_pictures();
   shutdown_video();
-  save_settings();
+  save_settings_file();
   return 1;
 }

@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "game/player_files.h"
 #include "platform/keys.h"
 #include "shell/window_frame.h"
 
@@ -93,12 +92,13 @@ void WideYesNoBox::draw_body() {
 
 QuitBox::QuitBox() : YesNoBox("Quit without saving?") {}
 
+bool (*g_delete_quick_save_hook)() = nullptr;
+
 void QuitBox::on_yes() {
-  if (!game_slot_valid(g_game_slot)) {
+  if (g_delete_quick_save_hook == nullptr || !g_delete_quick_save_hook()) {
     close();
     return;
   }
-  delete_quick_save();
   save_settings_and_leave_game();
 }
 

@@ -61,3 +61,9 @@ class QuitBox : public YesNoBox {
   void on_yes() override;
   void draw_body() override;
 };
+
+// The saved games are the game's files: it installs this hook at start-up.
+// It removes the running game's quick save and answers true, or answers
+// false, removing nothing, when no game with a slot runs; unset, no game
+// has a slot.
+extern bool (*g_delete_quick_save_hook)();

@@ -269,7 +269,9 @@ TEST_F(KanjiDetailsTest, enter_on_a_right_answer_shows_the_group_and_the_next_en
   type(activity().answer, std::string(entry->typed_answer()) + "\r");
   ASSERT_EQ(g_top_screen, &box());
   EXPECT_EQ(box().parent, &battle);
-  EXPECT_EQ(box().choices, group);
+  ASSERT_NE(box().choices, nullptr);
+  ASSERT_EQ(box().choices->count(), group->count);
+  for (uint32_t i = 0; i < group->count; ++i) EXPECT_STREQ(box().choices->kanji(i), group->first[i]->kanji) << i;
   EXPECT_EQ(box().selected, 1u);
   EXPECT_EQ(activity().answer.locked, 1u);
   EXPECT_EQ(activity().current_field(), &activity().answer);

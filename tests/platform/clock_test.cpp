@@ -13,10 +13,11 @@ uint32_t fake_clock() { return g_fake_now; }
 constexpr uint32_t START = 1700000000;
 
 // A game clock on a wall clock the test moves, saving into a scratch
-// playerdata/.
+// playerdata/ through the game's player files.
 class GameClock : public ::testing::Test {
  protected:
   void SetUp() override {
+    install_player_files();
     set_wall_clock_source(fake_clock);
     reset_settings();
     clamp_trainer_settings();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/clock.h"
 #include "platform/settings.h"
 
 TEST(Settings, reset_then_clamp_gives_the_defaults) {
@@ -48,4 +49,35 @@ TEST(Settings, choice_words_outside_their_choices_take_the_defaults) {
     clamp_choice_settings();
     EXPECT_EQ(g_settings[c.word], c.expected) << "word " << c.word << " value " << c.value;
   }
+}
+
+// The settings file is the game's: this folder reaches it only through the
+// hooks the game installs, and without them reads and writes nothing.
+TEST(Settings, the_file_is_reached_through_the_hooks_alone) {
+  static int loads = 0, saves = 0;
+  const auto saved_load = g_load_settings_hook;
+  const auto saved_save = g_save_settings_hook;
+  g_load_settings_hook = nullptr;
+  g_save_settings_hook = nullptr;
+  g_settings[SETTING_TUNING] = 77;
+  g_settings[500] = 7;
+  EXPECT_EQ(load_settings_file(), 0) << "no file without the game";
+  EXPECT_EQ(g_settings[SETTING_TUNING], 9u) << "the defaults, as with no file";
+  EXPECT_EQ(g_settings[500], 0u);
+  EXPECT_EQ(save_settings_file(), 0);
+
+  g_load_settings_hook = [] { return ++loads, 1; };
+  g_save_settings_hook = [] { return ++saves, 1; };
+  g_settings[SETTING_TUNING] = 3;
+  EXPECT_EQ(load_settings_file(), 1);
+  EXPECT_EQ(g_settings[SETTING_TUNING], 3u) << "what the words hold is the hook's business";
+  EXPECT_EQ(save_settings_file(), 1);
+  // Moving the game clock saves the new offsets.
+  adjust_clock(1700000000u, 1700000100u);
+  EXPECT_EQ(loads, 1);
+  EXPECT_EQ(saves, 2);
+  g_load_settings_hook = saved_load;
+  g_save_settings_hook = saved_save;
+  g_clock_ahead = g_clock_behind = 0;
+  reset_settings();
 }

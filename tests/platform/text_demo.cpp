@@ -1,7 +1,8 @@
 // text_demo RUN_DIR OUT.bmp: opens the window, loads mvh.wad from RUN_DIR,
 // draws kana and kanji at 48, 24, 16 and 12 pixels, vertical strips,
 // outlined text, a framed text box and balloons, shows the canvas and saves
-// it as OUT.bmp. Exit status 0 when everything loaded and was drawn.
+// it as OUT.bmp. Exit status 0 when everything loaded and a few pixels of
+// each kind of drawing read back as drawn.
 #include <SDL.h>
 #include <iconv.h>
 #include <unistd.h>
@@ -14,6 +15,7 @@
 #include "platform/ui_graphics.h"
 #include "platform/ui_sprite_set.h"
 #include "platform/video.h"
+#include "support/canvas_probe.h"
 
 namespace {
 
@@ -76,6 +78,50 @@ void cells(const std::string& text, int x, int y, int cols) {
   }
 }
 
+constexpr uint32_t BACKGROUND = 0x1c2838;
+
+// What the canvas must show where each drawing went.
+bool check_canvas() {
+  CanvasProbe probe(g_canvas);
+  // Nothing is drawn right of the glyph rows, below the box or between
+  // the 48-pixel glyphs, which stand 52 pixels apart.
+  probe.pixel("the background right of the glyphs", 600, 60, BACKGROUND);
+  probe.pixel("the background below the box", 300, 460, BACKGROUND);
+  probe.pixel("the background at the right edge", 790, 450, BACKGROUND);
+  probe.pixel("the gap between two 48-pixel glyphs", 65, 60, BACKGROUND);
+  // A glyph of each big row, rendered again into the drawer's picture (and
+  // drawn into a scratch picture), shows at its place in the row.
+  Image scratch(48, 48, true);
+  struct Cell {
+    const char* utf8;
+    int x, y, size, pixels;
+  };
+  const Cell cells[] = {{"ム", 16 + 7 * 52, 40, GLYPH_SIZE_48, 48}, {"本", 16 + 1 * 52, 40, GLYPH_SIZE_48, 48},
+                        {"漢", 16 + 10 * 26, 100, GLYPH_SIZE_24, 24}};
+  for (const Cell& c : cells) {
+    const std::string text = euc(c.utf8);
+    draw_big_glyph(g_glyph_drawer, 0, 0, text.c_str(), c.size, false, &scratch);
+    probe.picture(std::string("the glyph ") + c.utf8, c.x, c.y, g_glyph_drawer.image(c.size).surface(), 0, 0,
+                  c.pixels, c.pixels);
+  }
+  // The part of the title picture, where no text lies over it.
+  probe.picture("the title picture", 460, 192, g_title_picture.surface(), 644, 282, 100, 40);
+  probe.picture("the title picture's lower right", 430, 270, g_title_picture.surface(), 614, 360, 146, 40);
+  probe.some_pixel("the white heading", 16, 12, 700, 18, 0xFFFFFF);
+  probe.some_pixel("the heading's outline", 16, 12, 700, 18, 0x000000);
+  probe.some_pixel("the red hit points", 40, 250, 100, 18, 0xFF0000);
+  probe.some_pixel("the yellow gold", 360, 250, 160, 18, 0xFFD600);
+  // The frame of 26 x 6 tiles at (24, 330) and the cells of its last row.
+  Image* const* tiles = g_frame_tile_tables[0];
+  probe.picture("the frame's top left", 24, 330, tiles[0]->surface(), 0, 0, 16, 16);
+  probe.picture("the frame's top right", 24 + 25 * 16, 330, tiles[2]->surface(), 0, 0, 16, 16);
+  probe.picture("the frame's bottom left", 24, 330 + 5 * 16, tiles[5]->surface(), 0, 0, 16, 16);
+  probe.picture("the frame's bottom right", 24 + 25 * 16, 330 + 5 * 16, tiles[7]->surface(), 0, 0, 16, 16);
+  probe.picture("the cell of Y", 40 + 3 * 16, 394, g_font_set.fixed_image('Y').surface(), 0, 0, 16, 16);
+  probe.picture("a blank cell", 40 + 23 * 16, 394, g_font_set.fixed_image(' ').surface(), 0, 0, 16, 16);
+  return probe.report("text_demo");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -92,9 +138,10 @@ int main(int argc, char** argv) {
   if (!open_ui_archive()) return 1;
   load_ui_graphics();
   if (!load_fonts()) return 1;
+  bool drawn = false;
   {
     UiSpriteSet sprites;
-    fill(0, 0, 800, 600, 0x1c2838);
+    fill(0, 0, 800, 600, BACKGROUND);
 
     draw_outlined_text(g_font_set, 16, 12, "Kana and kanji at 48, 24, 16 and 12 pixels", 0xFFFFFFFF);
     glyph_row(euc("日本語のスライム"), 16, 40, GLYPH_SIZE_48, 52);
@@ -134,10 +181,11 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "text_demo: cannot write %s\n", out.c_str());
       return 1;
     }
+    drawn = check_canvas();
   }
   close_ui_archive();
   g_font_set.free_images();
   g_glyph_drawer.free_images();
   std::printf("text_demo: saved %s\n", out.c_str());
-  return 0;
+  return drawn ? 0 : 1;
 }

@@ -8,7 +8,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
+#include <string>
 #include <thread>
 
 #include "support/xvfb_session.h"
@@ -150,6 +152,33 @@ TEST(VideoWindow, size_modes_and_full_screen_show_the_canvas_at_their_size_and_p
 
   ASSERT_TRUE(x.keys({"q"}));
   EXPECT_EQ(x.wait_exit(probe, 20s), 0);
+  if (!::testing::Test::HasFailure()) std::filesystem::remove_all(folder);
+}
+
+// The started programs run with the leak rules of the tests, which let
+// through only what SDL keeps for itself: a surface the program makes through
+// SDL and never frees fails it, as a clean run (above) does not.
+TEST(LeakRules, a_surface_left_allocated_fails_the_started_program) {
+#if !defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the leak check needs the sanitized build";
+#endif
+  XvfbSession x(1024, 768);
+  ASSERT_TRUE(x.ok()) << x.error();
+  const std::string folder = make_temp_folder("leak-probe");
+  ASSERT_FALSE(folder.empty());
+  const pid_t probe = x.start({QUELMOOR_WINDOW_PROBE, folder, "--leak-surface"}, folder);
+  ASSERT_NE(probe, -1);
+  ASSERT_TRUE(wait_for_file(folder + "/shown-0.txt", 30s));
+  const std::string window = x.wait_for_window("Project TORV: Quelmoor", 10s);
+  ASSERT_FALSE(window.empty());
+  ASSERT_TRUE(x.focus(window));
+  ASSERT_TRUE(x.keys({"q"}));
+  EXPECT_NE(x.wait_exit(probe, 30s), 0);
+  std::ifstream in(folder + "/window_probe.log");
+  const std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(log.find("ERROR: LeakSanitizer"), std::string::npos) << log;
+  // The surface, made in the probe's own function, is what is reported.
+  EXPECT_NE(log.find("leak_surface"), std::string::npos) << log;
   if (!::testing::Test::HasFailure()) std::filesystem::remove_all(folder);
 }
 

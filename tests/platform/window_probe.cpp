@@ -2,12 +2,17 @@
 // card and switches the size mode on keys, writing what it showed after each
 // switch to <folder>/shown-<n>.txt.
 //
-//   window_probe <folder>
+//   window_probe <folder> [--leak-surface]
 //   keys: 1..8 size mode, f full screen, s scanlines, q or Esc quit
+//
+// With --leak-surface it makes an 800x600 surface through SDL and never
+// frees it, so that a sanitized build ends with a leak report: the test of
+// the leak rules, which must let through only the blocks SDL keeps itself.
 
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "platform/canvas_scaler.h"
@@ -45,11 +50,19 @@ bool write_state(const std::string& folder, int n) {
   return std::rename(partial.c_str(), path.c_str()) == 0;
 }
 
+// Out of line, so that no copy of the pointer is left where the leak check
+// looks for live ones.
+[[gnu::noinline]] void leak_surface() {
+  SDL_Surface* surface = SDL_CreateRGBSurface(SDL_SWSURFACE, 800, 600, 32, RED_MASK, GREEN_MASK, BLUE_MASK, 0);
+  if (surface != nullptr) std::memset(surface->pixels, 0x5a, static_cast<size_t>(surface->pitch) * surface->h);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: window_probe <folder>\n");
+  const bool leak = argc == 3 && std::strcmp(argv[2], "--leak-surface") == 0;
+  if (argc != 2 && !leak) {
+    std::fprintf(stderr, "usage: window_probe <folder> [--leak-surface]\n");
     return 2;
   }
   const std::string folder = argv[1];
@@ -98,6 +111,7 @@ int main(int argc, char** argv) {
       last_present = SDL_GetTicks();
     }
   }
+  if (leak) leak_surface();
   shutdown_video();
   return 0;
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "learning/kanji_lesson_group.h"
 #include "platform/font.h"
 #include "shell/shell_fixture.h"
 
@@ -42,8 +43,10 @@ const KanjiRecord RECORDS[] = {
     make_record("\xBF\xB9", "forest", "shin", false),
 };
 const KanjiRecord* const POINTERS[] = {&RECORDS[0], &RECORDS[1], &RECORDS[2]};
-const KanjiLesson GROUP{3, POINTERS};
-const KanjiLesson EMPTY{0, nullptr};
+const KanjiLesson LESSON{3, POINTERS};
+const KanjiLesson NO_LESSON{0, nullptr};
+const KanjiLessonGroup GROUP(&LESSON);
+const KanjiLessonGroup EMPTY(&NO_LESSON);
 
 // Refuses the grove.
 class NoGrove : public ChoiceAcceptance {
@@ -58,7 +61,7 @@ class DetailChoiceBoxTest : public shell_test::ScreenTest {
     battle.run(nullptr);
     battle.children = {&field, &second};
   }
-  void open(DetailChoiceBox& box, uint32_t selected, const KanjiLesson* group = &GROUP) {
+  void open(DetailChoiceBox& box, uint32_t selected, const KanjiGroup* group = &GROUP) {
     box.run_with_choices(&battle, group, selected);
   }
 

@@ -3,7 +3,11 @@
 //   screen_gallery RUN_DIR OUT_DIR   draws a message box, help pages, the
 //                                    options menu, the tuning screen, the
 //                                    dialogs and two transition frames, each
-//                                    saved as OUT_DIR/<name>.bmp to look at;
+//                                    saved as OUT_DIR/<name>.bmp to look at,
+//                                    and checks a few pixels of them; it
+//                                    shows them all twice, and the second
+//                                    showing must hold no more pictures than
+//                                    the first;
 //   screen_gallery RUN_DIR --options runs the program with the options menu
 //                                    open over the splash until it closes,
 //                                    then prints what the layout dialog and
@@ -16,6 +20,7 @@
 #include <cstring>
 #include <string>
 
+#include "game/player_files.h"
 #include "platform/font.h"
 #include "platform/settings.h"
 #include "platform/text.h"
@@ -32,6 +37,7 @@
 #include "shell/timed_screen.h"
 #include "shell/title_pass.h"
 #include "shell/window_frame.h"
+#include "support/canvas_probe.h"
 
 namespace {
 
@@ -56,7 +62,29 @@ bool save(const std::string& folder, const char* name, ScreenBase& top) {
   return true;
 }
 
-bool gallery(const std::string& out) {
+// The frame tiles at the four corners of a w x h frame at (x, y).
+void expect_frame(CanvasProbe& probe, const std::string& what, int x, int y, int w, int h) {
+  const int right = x + 16 * (w - 1), bottom = y + 16 * (h - 1);
+  probe.picture(what + ", top left", x, y, g_window_tiles[0]->surface(), 0, 0, 16, 16);
+  probe.picture(what + ", top right", right, y, g_window_tiles[2]->surface(), 0, 0, 16, 16);
+  probe.picture(what + ", bottom left", x, bottom, g_window_tiles[5]->surface(), 0, 0, 16, 16);
+  probe.picture(what + ", bottom right", right, bottom, g_window_tiles[7]->surface(), 0, 0, 16, 16);
+}
+
+void expect_cell(CanvasProbe& probe, const std::string& what, int x, int y, char c) {
+  probe.picture(what, x, y, g_font_set.fixed_image(static_cast<uint8_t>(c)).surface(), 0, 0, 16, 16);
+}
+
+// Halfway through a cross fade to black every pixel is half the old scene's.
+void expect_half_faded(CanvasProbe& probe) {
+  const int points[][2] = {{0, 0}, {400, 300}, {123, 456}, {799, 599}, {650, 40}};
+  for (const auto& p : points) {
+    const uint32_t from = surface_pixel(g_snapshot_from.surface(), p[0], p[1]);
+    probe.pixel("the cross fade", p[0], p[1], (from >> 1) & 0x7F7F7F);
+  }
+}
+
+bool gallery(const std::string& out, CanvasProbe& probe) {
   bool ok = true;
   RootScreen root;
   root.loading = 0;
@@ -89,6 +117,12 @@ bool gallery(const std::string& out) {
   g_options_menu.run(&title);
   g_options_menu.cursor = 3;
   ok &= save(out, "options_menu", g_options_menu);
+  // 12 rows of 24 characters: a frame of 27 x 14 tiles at (320, 32), the
+  // cursor column at x 336 and the texts from x 352.
+  expect_frame(probe, "the options menu", 320, 32, 27, 14);
+  expect_cell(probe, "the Q of Quit Game", 352, 48, 'Q');
+  expect_cell(probe, "no cursor before Quit Game", 336, 48, ' ');
+  expect_cell(probe, "the cursor before Trainer Tuning", 336, 48 + 3 * 16, CURSOR_CHARACTER);
 
   g_options_menu.tuning_screen.run(&g_options_menu);
   g_options_menu.tuning_screen.cursor = 2;
@@ -105,6 +139,8 @@ bool gallery(const std::string& out) {
   ok &= save(out, "block_kana_dialog", g_options_menu.block_kana_box);
   g_options_menu.quit_box.run(&g_options_menu);
   ok &= save(out, "quit_box", g_options_menu.quit_box);
+  expect_frame(probe, "the quit box", 224, 260, 22, 5);
+  expect_cell(probe, "the Q of the question", 240, 276, 'Q');
 
   InnkeeperTalk talk;
   talk.prepare();
@@ -117,6 +153,7 @@ bool gallery(const std::string& out) {
   fade.run(&title, &g_background_screen);
   fade.counter = 16;
   ok &= save(out, "cross_fade_half", fade);
+  expect_half_faded(probe);
 
   GrowingTriangles triangles(60, 40);
   render_into_snapshot(message, g_snapshot_to);
@@ -146,7 +183,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: screen_gallery RUN_DIR (OUT_DIR | --options)\n");
     return 2;
   }
-  if (std::strcmp(argv[2], "--options") == 0) return start_up(options_loop) ? 0 : 1;
+  if (std::strcmp(argv[2], "--options") == 0) {
+    install_player_files();  // as the game does: the menu saves the settings file
+    return start_up(options_loop) ? 0 : 1;
+  }
 
   install_shell_platform_hooks();
   if (!init_platform()) return 1;
@@ -157,7 +197,15 @@ int main(int argc, char** argv) {
   bool ok = false;
   {
     UiSpriteSet sprites;
-    ok = gallery(argv[2]);
+    CanvasProbe probe(g_canvas_surface);
+    ok = gallery(argv[2], probe);
+    const int after_first = Image::live_surface_count();
+    ok &= gallery(argv[2], probe);
+    if (Image::live_surface_count() != after_first) {
+      probe.problem("the second showing holds " + std::to_string(Image::live_surface_count() - after_first) +
+                    " more pictures than the first");
+    }
+    ok &= probe.report("screen_gallery");
   }
   close_ui_archive();
   g_font_set.free_images();

@@ -18,6 +18,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "game/player_files.h"
 #include "platform/font.h"
 #include "platform/image.h"
 #include "platform/keys.h"
@@ -117,6 +118,9 @@ inline void fill_image(Image& image, int w, int h, uint32_t colour) {
 class ScreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The boxes and menus save the settings and remove quick saves through
+    // the game's player files, as in the program.
+    install_player_files();
     fake_.now = 1000;
     g_fake = &fake_;
     saved_platform_ = g_frame_platform;

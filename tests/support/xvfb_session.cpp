@@ -234,7 +234,13 @@ XvfbSession::~XvfbSession() {
 }
 
 std::vector<std::string> XvfbSession::environment() const {
-  return {"DISPLAY=" + display_, "SDL_VIDEODRIVER=x11", "SDL_RENDER_DRIVER=software", "ASAN_OPTIONS=detect_leaks=0"};
+  // The leak rules go after whatever options the tests themselves run with.
+  auto with = [](const char* name, const std::string& option) {
+    const char* given = std::getenv(name);
+    return std::string(name) + "=" + (given != nullptr && *given != '\0' ? std::string(given) + ":" : "") + option;
+  };
+  return {"DISPLAY=" + display_, "SDL_VIDEODRIVER=x11", "SDL_RENDER_DRIVER=software",
+          with("LSAN_OPTIONS", "suppressions=" QUELMOOR_LSAN_FILE), with("ASAN_OPTIONS", "fast_unwind_on_malloc=0")};
 }
 
 pid_t XvfbSession::start(const std::vector<std::string>& argv, const std::string& folder) {

@@ -62,8 +62,9 @@ class XvfbSession {
   const std::string& display() const { return display_; }  // ":N"
 
   // The environment programs get on this display: DISPLAY, SDL's X11
-  // driver with its software renderer, and no leak report from the
-  // sanitizers (the X libraries SDL loads and unloads leave their own).
+  // driver with its software renderer, and the leak rules of the tests
+  // (tests/support/lsan.supp): a sanitized program that leaves a block of
+  // its own allocated ends with a leak report and a failed exit status.
   std::vector<std::string> environment() const;
 
   // Starts a program on the display in `folder` (the current folder when

@@ -12,20 +12,18 @@
 
 namespace {
 
-// Areas that the ship may leave over any edge; all others are closed.
-constexpr int32_t OPEN_EDGE_AREAS[] = {0,  1,  23, 40, 54, 78, 79,  80,  84,  85,  87,  89,
-                                       91, 93, 95, 97, 99, 100, 101, 102, 103, 104, 105};
-
-// Where a ship coming from the sea lines up: one {x, y} per open-edge area.
+// The areas that the ship may leave over any edge, all others being closed,
+// and where a ship coming from the sea lines up in each.
 struct Landing {
   int32_t area, x, y;
 };
-constexpr Landing LANDINGS[] = {
+constexpr Landing OPEN_EDGE_AREAS[] = {
     {0, 19, 9},   {1, 24, 18},  {23, 21, 22}, {40, 10, 12}, {54, 32, 34}, {78, 24, 18},
     {79, 8, 46},  {80, 17, 22}, {84, 22, 11}, {85, 12, 11}, {87, 18, 18}, {89, 14, 21},
     {91, 16, 13}, {93, 23, 14}, {95, 18, 13}, {97, 16, 12}, {99, 2, 3},   {100, 2, 3},
     {101, 2, 3},  {102, 2, 3},  {103, 2, 3},  {104, 2, 3},  {105, 2, 3},
 };
+static_assert(std::size(OPEN_EDGE_AREAS) == 23);
 
 // Maps where slimes roam, so that the gathering tools find something.
 constexpr int32_t TOOL_AREAS[] = {0, 1, 23, 40, 54, 78, 79, 80};
@@ -49,10 +47,13 @@ bool is_split(int32_t id) {
   return std::find(std::begin(SPLIT_AREAS), std::end(SPLIT_AREAS), id) != std::end(SPLIT_AREAS);
 }
 
-bool is_open_edge(int32_t id) {
-  return std::find(std::begin(OPEN_EDGE_AREAS), std::end(OPEN_EDGE_AREAS), id) !=
-         std::end(OPEN_EDGE_AREAS);
+const Landing* landing_of(int32_t id) {
+  for (const Landing& l : OPEN_EDGE_AREAS)
+    if (l.area == id) return &l;
+  return nullptr;
 }
+
+bool is_open_edge(int32_t id) { return landing_of(id) != nullptr; }
 
 std::string tile_text(int32_t x, int32_t y) {
   return "(" + std::to_string(x) + "," + std::to_string(y) + ")";
@@ -93,6 +94,11 @@ struct View {
     return (flags(x, y) & (TILE_BLOCKED | TILE_WATER)) == TILE_WATER;
   }
   bool closed() const { return !is_open_edge(area->id) && area->id != ENDLESS_AREA; }
+  // An exit whose tile lies outside or cannot be entered is reported once,
+  // with the warp targets; the walks leave it out.
+  bool enterable(const MapExit& e) const {
+    return inside(e.source_x, e.source_y) && walkable(e.source_x, e.source_y);
+  }
   size_t index(int32_t x, int32_t y) const { return static_cast<size_t>(y) * w() + x; }
 };
 
@@ -172,7 +178,7 @@ class Checker {
     }
     check_warp_targets();
     collect_arrivals();
-    for (const AreaData& area : g_areas) {
+    for (const AreaData& area : world_.areas) {
       View& v = views_[area.id];
       check_reachability(v);
       if (is_open_edge(area.id)) check_sea(v);
@@ -185,6 +191,12 @@ class Checker {
   }
 
  private:
+  const AreaData* area_of(int32_t id) const {
+    for (const AreaData& area : world_.areas)
+      if (area.id == id) return &area;
+    return nullptr;
+  }
+
   void fail(const AreaData& area, int32_t x, int32_t y, const std::string& what) {
     report_.failures.push_back(area_text(area) + " " + tile_text(x, y) + ": " + what);
   }
@@ -195,7 +207,7 @@ class Checker {
   void check_shapes() {
     for (const std::string& e : world_.load_errors) report_.failures.push_back(e);
     std::set<int32_t> known;
-    for (const AreaData& area : g_areas) {
+    for (const AreaData& area : world_.areas) {
       known.insert(area.id);
       auto it = world_.maps.find(area.id);
       if (it == world_.maps.end()) {
@@ -240,7 +252,7 @@ class Checker {
   }
 
   void check_warp_targets() {
-    for (const AreaData& area : g_areas) {
+    for (const AreaData& area : world_.areas) {
       const View& v = views_[area.id];
       for (int32_t i = 0; i < area.exit_count; ++i) {
         const MapExit& e = area.exits[i];
@@ -255,7 +267,7 @@ class Checker {
       if (area.way_out_enabled) check_target(area, area.way_out, "the escape twine");
     }
     for (const MapPoint& p : points_) {
-      const AreaData* area = find_area(p.area);
+      const AreaData* area = area_of(p.area);
       if (!area) {
         report_.failures.push_back("map point " + p.name + " names area " +
                                    std::to_string(p.area) + ", which does not exist");
@@ -269,7 +281,7 @@ class Checker {
   }
 
   void collect_arrivals() {
-    for (const AreaData& area : g_areas) {
+    for (const AreaData& area : world_.areas) {
       for (int32_t i = 0; i < area.exit_count; ++i) {
         const MapExit& e = area.exits[i];
         arrivals_[e.target_map].push_back({e.target_x, e.target_y, area.id,
@@ -343,6 +355,7 @@ class Checker {
       const Tiles elsewhere = exits_reached_by_going_round(v, a.x, a.y);
       for (int32_t i = 0; i < area.exit_count; ++i) {
         const MapExit& e = area.exits[i];
+        if (!v.enterable(e)) continue;
         if (!takes_exit(v, r, a.x, a.y, e) && !elsewhere.count({e.source_x, e.source_y}))
           fail(area, e.source_x, e.source_y,
                "the exit to area " + std::to_string(e.target_map) + " cannot be reached" + from);
@@ -363,13 +376,7 @@ class Checker {
   // beside land that leads on foot to the area's exits and places.
   void check_sea(View& v) {
     const AreaData& area = *v.area;
-    const Landing* landing = nullptr;
-    for (const Landing& l : LANDINGS)
-      if (l.area == area.id) landing = &l;
-    if (!landing) {
-      fail(area, "has no landing line");
-      return;
-    }
+    const Landing* landing = landing_of(area.id);
     // The land that matters: what the arrivals reach, or where the area's
     // objects stand, or on islands without either any land at all.
     std::vector<char> main = reached_[area.id];
@@ -447,6 +454,7 @@ class Checker {
       const Tiles elsewhere = exits_reached_by_going_round(v, x, y);
       for (int32_t i = 0; i < area.exit_count; ++i) {
         const MapExit& e = area.exits[i];
+        if (!v.enterable(e)) continue;
         if (!r.has(v, e.source_x, e.source_y) && !elsewhere.count({e.source_x, e.source_y})) {
           fail(area, e.source_x, e.source_y,
                "the exit to area " + std::to_string(e.target_map) +
@@ -607,7 +615,7 @@ class Checker {
   // Objects that always stand (chests, props, wall blocks) must not cut an
   // exit off from an arrival.
   void check_blockers() {
-    for (const AreaData& area : g_areas) {
+    for (const AreaData& area : world_.areas) {
       std::set<std::string> sets{""};
       for (const MapPoint& p : points_)
         if (p.area == area.id && !p.set.empty()) sets.insert(p.set);
@@ -630,6 +638,7 @@ class Checker {
           const Tiles elsewhere = exits_reached_by_going_round(v, a.x, a.y);
           for (int32_t i = 0; i < area.exit_count; ++i) {
             const MapExit& e = area.exits[i];
+            if (!v.enterable(e)) continue;
             if (!r.has(v, e.source_x, e.source_y) && !elsewhere.count({e.source_x, e.source_y}))
               fail(area, e.source_x, e.source_y,
                    "the exit to area " + std::to_string(e.target_map) +
@@ -656,7 +665,11 @@ class Checker {
             if (f & TILE_MOUNTAIN) mountain = true;
           }
         }
-      if (!forest) fail(*v.area, "no reachable woods where the woodaxe and the sickle work");
+      // Without woods there are no woods beside anything either.
+      if (!forest) {
+        fail(*v.area, "no reachable woods where the woodaxe and the sickle work");
+        continue;
+      }
       if (!hill) fail(*v.area, "no reachable woods beside a hill, where the shovel finds stones");
       if (!mountain)
         fail(*v.area, "no reachable woods beside a mountain, where the pick finds rocks");
@@ -665,7 +678,7 @@ class Checker {
 
   void note_counters_and_doorways() {
     int sources = 0, doorways = 0;
-    for (const AreaData& area : g_areas) {
+    for (const AreaData& area : world_.areas) {
       const View& v = views_[area.id];
       for (int32_t i = 0; i < area.exit_count; ++i) {
         ++sources;
@@ -762,7 +775,8 @@ bool read_map_points(const std::string& path, std::vector<MapPoint>* points, std
 
 WorldMaps load_world_maps(const std::string& folder, const std::string& override_folder) {
   WorldMaps world;
-  for (const AreaData& area : g_areas) {
+  world.areas.assign(std::begin(g_areas), std::end(g_areas));
+  for (const AreaData& area : world.areas) {
     std::string path = map_file_path(folder, area.id);
     if (!override_folder.empty()) {
       const std::string other = map_file_path(override_folder, area.id);
@@ -778,6 +792,7 @@ WorldMaps load_world_maps(const std::string& folder, const std::string& override
     if (map.id != area.id) {
       world.load_errors.push_back(area_text(area) + ": " + path + " holds area " +
                                   std::to_string(map.id));
+      world.unreadable.insert(area.id);
       continue;
     }
     world.maps[map.id] = std::move(map);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tools/maps/map_text.h"
+#include "world/areas.h"
 
 // One line of tests/world/data/map_points.txt.
 struct MapPoint {
@@ -30,13 +31,17 @@ struct MapPoint {
 bool read_map_points(const std::string& path, std::vector<MapPoint>* points, std::string* error);
 
 struct WorldMaps {
+  // The areas' fixed data, a copy of the world's table that a check may be
+  // given changed.
+  std::vector<AreaData> areas;
   std::map<int32_t, MapText> maps;
   std::vector<std::string> load_errors;
-  std::set<int32_t> unreadable;  // areas whose file could not be read
+  std::set<int32_t> unreadable;  // areas whose file is unreadable or holds another area
 };
 
-// Reads data/maps/ (every area_NNN.map of the area table); a file of the
-// same name in override_folder replaces the real one.
+// The world's areas and their grids from data/maps/ (every area_NNN.map of
+// the area table); a file of the same name in override_folder replaces the
+// real one.
 WorldMaps load_world_maps(const std::string& folder, const std::string& override_folder = "");
 
 struct CheckReport {
