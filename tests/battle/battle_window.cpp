@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "battle/battle_screen.h"
+#include "battle/quiz_activities.h"
 #include "learning/dictionary.h"
 #include "learning/material_entries.h"
 #include "learning/material_trainers.h"
@@ -27,6 +28,7 @@
 #include "shell/start_up.h"
 #include "world/player_state.h"
 #include "world/world_screen.h"
+#include "support/state_file.h"
 
 namespace {
 
@@ -41,13 +43,7 @@ const char* phase_name(Phase p) {
   }
 }
 
-void write_state(const std::string& line) {
-  FILE* f = std::fopen("battle_state.tmp", "w");
-  if (f == nullptr) return;
-  std::fputs(line.c_str(), f);
-  std::fclose(f);
-  std::rename("battle_state.tmp", "battle_state.txt");
-}
+void write_state(const std::string& line) { replace_state_file("battle_state.txt", line); }
 
 void save_canvas(const char* name) {
   if (g_top_screen != nullptr) g_top_screen->draw();
@@ -141,5 +137,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: battle_window RUN_DIR\n");
     return 2;
   }
+  // As the game does: the trainers present their questions through the
+  // battle's answer activities.
+  install_activity_presenters();
   return start_up(battle_loop) ? 0 : 1;
 }

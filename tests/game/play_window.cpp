@@ -6,7 +6,8 @@
 //
 //   play_window RUN_DIR TYPE SLOT [woods]
 //
-// With "woods" the slot is first saved asleep in the woods of the home
+// The quit tool's effect (leaving the game) is installed here, as the item
+// effects of the world do. With "woods" the slot is first saved asleep in the woods of the home
 // island, so that a story game resumes where slimes come often. After every
 // presented frame whose top screen, page, hero place or question changed,
 // the program writes RUN_DIR/play_state.txt, one line:
@@ -31,6 +32,7 @@
 #include <string>
 #include <typeinfo>
 
+#include "battle/quiz_activities.h"
 #include "battle/zone_rule.h"
 #include "game/game_play.h"
 #include "game/game_type_registry.h"
@@ -49,8 +51,11 @@
 #include "battle/activity.h"
 #include "battle/battle_screen.h"
 #include "learning/material.h"
+#include "npcs/story_talk_window.h"
 #include "story/story_map.h"
 #include "world/areas.h"
+#include "world/item_table.h"
+#include "world/item_use.h"
 #include "world/player_state.h"
 #include "world/world_rules.h"
 #include "world/world_screen.h"
@@ -193,8 +198,12 @@ int main(int argc, char** argv) {
   g_type = std::atoi(argv[2]);
   g_slot = std::atoi(argv[3]);
   g_in_woods = argc > 4 && std::strcmp(argv[4], "woods") == 0;
-  // As the game's own start: the world's rules and the story's areas.
+  // As the game's own start: the trainers present their questions through
+  // the battle's answer activities; the world's rules, the story's windows
+  // and the story's areas.
+  install_activity_presenters();
   install_world_rules(save_game_state);
+  install_story_windows();
   install_story_maps();
   return start_up(play_loop) ? 0 : 1;
 }

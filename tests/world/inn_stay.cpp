@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "battle/quiz_activities.h"
 #include "game/player_files.h"
 #include "platform/archive.h"
 #include "platform/game_graphics.h"
@@ -35,6 +36,7 @@
 #include "world/sprite_table.h"
 #include "world/world_rules.h"
 #include "world/world_screen.h"
+#include "support/state_file.h"
 
 namespace {
 
@@ -80,14 +82,7 @@ std::string state_line(const WorldScreen& world) {
   return line;
 }
 
-// Replaced whole, so that a reader never sees half a line.
-void write_state(const std::string& line) {
-  FILE* f = std::fopen("play_state.tmp", "w");
-  if (f == nullptr) return;
-  std::fputs(line.c_str(), f);
-  std::fclose(f);
-  std::rename("play_state.tmp", "play_state.txt");
-}
+void write_state(const std::string& line) { replace_state_file("play_state.txt", line); }
 
 void log_screen(const ScreenBase* top) {
   const char* kind = nullptr;
@@ -153,5 +148,8 @@ int main(int argc, char** argv) {
   g_start_gold = argc > 2 ? static_cast<uint32_t>(std::strtoul(argv[2], nullptr, 10)) : 0;
   install_world_rules(save_game_state);
   g_game_slot = 0;
+  // As the game does: the trainers present their questions through the
+  // battle's answer activities.
+  install_activity_presenters();
   return start_up(play_loop) ? 0 : 1;
 }
