@@ -15,6 +15,7 @@
 #include "platform/random.h"
 #include "platform/text.h"
 #include "shell/options_menu.h"
+#include "world/encounter.h"
 #include "world/player_state.h"
 
 std::unique_ptr<BattleScreen> g_battle_screen;
@@ -64,6 +65,9 @@ bool build_battle_system() { return build_system(std::make_unique<StorylessBattl
 bool build_story_battle_system() { return build_system(std::make_unique<StoryBattleOutcome>()); }
 
 void destroy_battle_system() {
+  // The world keeps the latest battle screen to tell it of actions that go;
+  // that link must not outlive the screen.
+  if (g_last_battle_screen == g_battle_screen.get()) g_last_battle_screen = nullptr;
   g_battle_screen.reset();
   g_woods_battle.reset();
   g_field_battle.reset();

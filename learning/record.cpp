@@ -48,16 +48,10 @@ size_t character_length(const unsigned char* s) {
   return n;
 }
 
-struct CodeIndexes {
-  CodeIndexes() { build_record_code_indexes(); }
-};
-
 }  // namespace
 
-NameIndex<int32_t> g_mode_code_index(CODE_INDEX_SLOTS);
 NameIndex<int32_t> g_result_code_index(CODE_INDEX_SLOTS);
-// Built right after the two indexes, in this file's order of initialisation.
-static const CodeIndexes g_code_indexes_built;
+NameIndex<int32_t> g_mode_code_index(CODE_INDEX_SLOTS);
 
 const char* mode_code_text(int32_t mode) { return mode >= 0 && mode < MODE_COUNT ? MODE_CODES[mode] : nullptr; }
 
@@ -68,12 +62,25 @@ const char* result_code_text(int32_t code) {
 }
 
 void build_record_code_indexes() {
-  fill_code_index(g_mode_code_index, MODE_COUNT, mode_code_text);
   fill_code_index(g_result_code_index, RESULT_COUNT, result_code_text);
+  fill_code_index(g_mode_code_index, MODE_COUNT, mode_code_text);
 }
 
-int32_t find_mode_code(const char* text) { return g_mode_code_index.find(text, -1); }
-int32_t find_result_code(const char* text) { return g_result_code_index.find(text, -1); }
+void release_record_code_indexes() {
+  g_result_code_index.clear();
+  g_mode_code_index.clear();
+}
+
+// A program that reads record lines without the start-up (a tool, a test)
+// builds the indexes on its first look-up.
+int32_t find_mode_code(const char* text) {
+  build_record_code_indexes();
+  return g_mode_code_index.find(text, -1);
+}
+int32_t find_result_code(const char* text) {
+  build_record_code_indexes();
+  return g_result_code_index.find(text, -1);
+}
 
 bool parse_record_line(const char* text, size_t length, RecordLine* out) {
   if (text == nullptr || out == nullptr) return false;

@@ -34,11 +34,13 @@ const char* mode_code_text(int32_t mode);
 int32_t find_mode_code(const char* text);
 int32_t find_result_code(const char* text);
 
-// The two code indexes of 256 slots each; filled during static
-// initialisation, and filling them again changes nothing.
+// The two code indexes of 256 slots each; filled by the start-up (or by the
+// first look-up), and filling them again changes nothing. Releasing them
+// frees every copied code; a later look-up fills them again.
 extern NameIndex<int32_t> g_mode_code_index;
 extern NameIndex<int32_t> g_result_code_index;
 void build_record_code_indexes();
+void release_record_code_indexes();
 
 // Parses one line of `length` bytes (a final "\n", then a final "\r", are
 // not part of it). False for a bad line: no time, a time of more than ten

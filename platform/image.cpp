@@ -281,7 +281,7 @@ void MirrorProxy::set_targets(Image* normal_image, Image* mirrored_image) {
 
 // ---- Canvas snapshots ---------------------------------------------------------
 
-CanvasImage::CanvasImage() : Image(CANVAS_WIDTH, CANVAS_HEIGHT, false) {}
+bool CanvasImage::create() { return !empty() || allocate(CANVAS_WIDTH, CANVAS_HEIGHT, false); }
 
 // ---- Derived copies -----------------------------------------------------------
 

@@ -172,10 +172,14 @@ class MirroredImage : public LoadableImage {
   MirrorProxy proxy;
 };
 
-// An 800x600 picture without alpha: a snapshot of the canvas.
+// An 800x600 picture without alpha: a snapshot of the canvas. It starts
+// empty, so that one built before main touches nothing of SDL; create()
+// makes its surface once the program is under way.
 class CanvasImage : public Image {
  public:
-  CanvasImage();
+  CanvasImage() = default;
+  // True when the surface exists (made now, or already there).
+  bool create();
 };
 
 // Replaces destination's surface by a smoothed copy of source at twice its

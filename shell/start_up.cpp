@@ -16,6 +16,7 @@
 #include "platform/video.h"
 #include "shell/event_handler.h"
 #include "shell/frame_driver.h"
+#include "shell/global_objects.h"
 #include "shell/window_frame.h"
 
 RootScreen* g_root_screen = nullptr;
@@ -30,13 +31,6 @@ constexpr uint32_t WHITE = 0xFFFFFFFF;
 void draw_centred_outlined(const char* text, int32_t y) {
   const int32_t x = 400 - (character_count(text) * 16) / 2;
   draw_outlined_text(g_font_set, x, y, text, WHITE);
-}
-
-// Pictures converted for the display are freed while the display exists.
-void free_interface_pictures() {
-  close_ui_archive();
-  g_font_set.free_images();
-  g_glyph_drawer.free_images();
 }
 
 }  // namespace
@@ -121,15 +115,20 @@ int32_t start_up(void (*loop)()) {
   init_game_clock();
   seed_random_from_wall_clock();
   if (!init_platform()) return 0;
+  // The long-lived objects are built once the video system exists, and let
+  // go of (pictures converted for the display among them) while it still
+  // does.
+  build_global_objects();
   // Without the interface archive there is no text and no frame to draw:
   // the archive loader has said why, and the program ends.
   if (!open_ui_archive()) {
+    release_global_objects();
     shutdown_video();
     return 0;
   }
   load_ui_graphics();
   if (!load_fonts()) {
-    free_interface_pictures();
+    release_global_objects();
     shutdown_video();
     return 0;
   }
@@ -154,7 +153,7 @@ int32_t start_up(void (*loop)()) {
     g_root_screen = nullptr;
   }
 
-  free_interface_pictures();
+  release_global_objects();
   shutdown_video();
   save_settings_file();
   return 1;

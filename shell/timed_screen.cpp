@@ -38,6 +38,7 @@ struct Rows {
 };
 
 Rows picture_rows() {
+  create_snapshots();
   Rows r{g_snapshot_from.pixels(), g_snapshot_to.pixels(), g_snapshot_work.pixels(), g_snapshot_from.row_length(),
          g_snapshot_to.row_length(), g_snapshot_work.row_length(), false};
   r.ok = r.from != nullptr && r.to != nullptr && r.work != nullptr && g_snapshot_from.width() >= WIDTH &&
@@ -62,7 +63,14 @@ void compose(Pixel pixel) {
 
 }  // namespace
 
+bool create_snapshots() {
+  const bool from = g_snapshot_from.create();
+  const bool to = g_snapshot_to.create();
+  return g_snapshot_work.create() && from && to;
+}
+
 void render_into_snapshot(ScreenBase& screen, Image& picture) {
+  if (&picture == &g_snapshot_from || &picture == &g_snapshot_to || &picture == &g_snapshot_work) create_snapshots();
   if (picture.surface() == nullptr) return;
   SDL_Surface* const canvas = g_canvas;
   g_canvas = picture.surface();

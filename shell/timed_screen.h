@@ -15,6 +15,9 @@
 extern CanvasImage g_snapshot_from;
 extern CanvasImage g_snapshot_to;
 extern CanvasImage g_snapshot_work;
+// Makes the three snapshots' surfaces where they are missing: the start-up
+// does it, and a transition run by a program that skipped it does it first.
+bool create_snapshots();
 
 // Draws a screen (its stack and its children) into a picture instead of
 // the canvas. Nothing is presented.

@@ -17,6 +17,7 @@
 #include "shell/global_screens.h"
 #include "shell/options_menu.h"
 #include "world/action.h"
+#include "world/encounter.h"
 #include "world/inventory.h"
 #include "world/world_screen.h"
 
@@ -416,6 +417,21 @@ TEST_F(BattleScreenTest, the_battle_system_builds_every_battle_and_frees_them_ag
   destroy_battle_system();
   EXPECT_EQ(g_battle_screen, nullptr);
   EXPECT_EQ(g_rule_battle, nullptr);
+}
+
+TEST_F(BattleScreenTest, the_world_forgets_the_latest_battle_screen_when_the_battle_system_goes) {
+  struct Waiting : Action {
+    void execute(WorldScreen*) override {}
+  };
+  ASSERT_TRUE(build_story_battle_system());
+  auto waiting = std::make_unique<Waiting>();
+  g_last_battle_screen = g_battle_screen.get();
+  g_last_battle_screen->listener = waiting.get();
+  destroy_battle_system();
+  EXPECT_EQ(g_last_battle_screen, nullptr);
+  // A map object freed with the world after the game's battles are gone
+  // reaches for no battle screen.
+  waiting.reset();
 }
 
 // --- the soak -------------------------------------------------------------------------

@@ -22,7 +22,6 @@
 //
 // so that a test driving it with keys knows where it is.
 
-#include <cxxabi.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -59,6 +58,7 @@
 #include "world/player_state.h"
 #include "world/world_rules.h"
 #include "world/world_screen.h"
+#include "play_probe.h"
 
 namespace {
 
@@ -68,48 +68,16 @@ bool g_in_woods = false;
 void (*g_present)() = nullptr;
 std::string g_last_state;
 
-std::string class_name(const ScreenBase* screen) {
-  if (screen == nullptr) return "none";
-  int status = 0;
-  std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(typeid(*screen).name(), nullptr, nullptr, &status),
-                                               std::free);
-  return status == 0 ? name.get() : typeid(*screen).name();
-}
-
-// Replaced whole, so that a reader never sees half a file.
-void write_file(const char* name, const std::string& text) {
-  const std::string temporary = std::string(name) + ".tmp";
-  FILE* f = std::fopen(temporary.c_str(), "w");
-  if (f == nullptr) return;
-  std::fputs(text.c_str(), f);
-  std::fclose(f);
-  std::rename(temporary.c_str(), name);
-}
-
-// The typed answer of the question on show in a battle, or "-".
-std::string asked() {
-  if (g_battle_screen == nullptr || g_top_screen != g_battle_screen.get()) return "-";
-  const auto* activity = dynamic_cast<const QuizActivity*>(g_battle_screen->active_activity());
-  const MaterialEntry* entry = activity != nullptr ? activity->entry() : nullptr;
-  const char* typed = entry != nullptr ? entry->typed_answer() : nullptr;
-  if (typed == nullptr || *typed == '\0') return "-";
-  std::string answer = typed;
-  for (char& c : answer) {
-    if (c == ' ') c = '_';
-  }
-  return answer;
-}
-
 void presenting_with_state() {
   g_present();
   const auto* box = dynamic_cast<const PagedMessageBox*>(g_top_screen);
   char line[300];
-  std::snprintf(line, sizeof line, "%s %d %d %d %d %d %s\n", class_name(g_top_screen).c_str(),
+  std::snprintf(line, sizeof line, "%s %d %d %d %d %d %s\n", play_probe::class_name(g_top_screen).c_str(),
                 box != nullptr ? static_cast<int>(box->page) : -1, box != nullptr && box->all_shown() ? 1 : 0,
                 g_world != nullptr ? g_world->area : -1, g_world != nullptr ? g_world->hero.x : 0,
-                g_world != nullptr ? g_world->hero.y : 0, asked().c_str());
+                g_world != nullptr ? g_world->hero.y : 0, play_probe::asked().c_str());
   if (line != g_last_state) {
-    write_file("play_state.txt", line);
+    play_probe::write_file("play_state.txt", line);
     g_last_state = line;
   }
 }
@@ -176,7 +144,7 @@ void play_loop() {
     play_saved_game(registry, entry);
     char report[400];
     std::snprintf(report, sizeof report, "%u %u %s\n", g_quit, g_leave_game, left_over().c_str());
-    write_file("play_report.txt", report);
+    play_probe::write_file("play_report.txt", report);
   }
   // Back to the title, as the main loop does after every game.
   while (g_quit == 0) {

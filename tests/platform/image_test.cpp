@@ -8,7 +8,8 @@
 
 namespace {
 
-// Built before main, as the program's snapshot canvases are.
+// Built before main, as the program's snapshot canvases are: it holds no
+// surface until the program creates one.
 CanvasImage g_static_snapshot;
 
 uint32_t pixel_at(SDL_Surface* s, int x, int y) {
@@ -267,10 +268,15 @@ TEST_F(ImageTest, images_are_32_bit_with_the_family_masks) {
   EXPECT_EQ(without.surface()->format->Amask, 0u);
   EXPECT_FALSE(without.surface()->flags & SDL_SRCALPHA);
 
-  ASSERT_FALSE(g_static_snapshot.empty());
+  EXPECT_TRUE(g_static_snapshot.empty()) << "nothing of SDL before main";
+  ASSERT_TRUE(g_static_snapshot.create());
+  const SDL_Surface* made = g_static_snapshot.surface();
+  ASSERT_TRUE(g_static_snapshot.create());
+  EXPECT_EQ(g_static_snapshot.surface(), made) << "a second create keeps the surface";
   EXPECT_EQ(g_static_snapshot.width(), 800);
   EXPECT_EQ(g_static_snapshot.height(), 600);
   EXPECT_EQ(g_static_snapshot.surface()->format->Amask, 0u);
+  g_static_snapshot.free();
 }
 
 TEST_F(ImageTest, conversions_follow_the_canvas_and_the_alpha_rule) {

@@ -82,6 +82,35 @@ TEST_F(OptionsTest, each_dialog_stores_its_word_on_enter_and_leaves_it_on_esc) {
   }
 }
 
+TEST_F(OptionsTest, each_dialog_opens_on_the_choice_of_its_setting_word) {
+  // The first option (choice 1) stands for a word of 0; any other word opens
+  // on the second (choice 0).
+  const int32_t rows[] = {1, 2, 7, 8, 9, 10, 11};
+  const int words[] = {SETTING_BLOCK_TESTED_KANA, SETTING_FOCUS_NEXT_CAVE, SETTING_KANA_INPUT, SETTING_LEFT_KEYS,
+                       SETTING_RIGHT_KEYS,        SETTING_DVORAK,          SETTING_ALL_APOSTROPHES};
+  struct Case {
+    uint32_t word;
+    int32_t choice;
+  };
+  for (int i = 0; i < 7; ++i) {
+    for (const Case& c : {Case{0, 1}, Case{1, 0}, Case{5, 0}, Case{0, 1}}) {
+      g_settings[words[i]] = c.word;
+      menu.run(&below);
+      choose(rows[i]);
+      ASSERT_NE(g_top_screen, &menu) << rows[i];
+      EXPECT_EQ(static_cast<YesNoBox*>(g_top_screen)->choice, c.choice) << "row " << rows[i] << ", word " << c.word;
+      press(27);
+    }
+    g_settings[words[i]] = 0;
+  }
+  // The quit question always opens on Yes, whatever was chosen before.
+  menu.quit_box.choice = 0;
+  ScratchDir dir;
+  choose(0);
+  EXPECT_EQ(g_top_screen, &menu.quit_box);
+  EXPECT_EQ(menu.quit_box.choice, 1);
+}
+
 TEST_F(OptionsTest, closing_the_menu_writes_the_settings_file) {
   ScratchDir dir;
   g_settings[SETTING_DVORAK] = 1;

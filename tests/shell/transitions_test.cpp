@@ -29,6 +29,7 @@ class TransitionTest : public ScreenTest {
   static constexpr uint32_t B = 0xA0C0E3;
   void SetUp() override {
     ScreenTest::SetUp();
+    ASSERT_TRUE(create_snapshots());
     fill_picture(g_snapshot_from, A);
     fill_picture(g_snapshot_to, B);
   }
