@@ -1,5 +1,5 @@
 // A game played in a real window: the program starts as the game does,
-// with the world's rules and the story's areas, plays one saved game of the
+// with the player files, the world's rules and the story's areas, plays one saved game of the
 // games list (a game type by registry position, a slot) through
 // play_saved_game, and when that returns writes what is left of the game
 // and shows a title pass, until the program is asked to end.
@@ -193,7 +193,9 @@ int main(int argc, char** argv) {
   g_type = std::atoi(argv[2]);
   g_slot = std::atoi(argv[3]);
   g_in_woods = argc > 4 && std::strcmp(argv[4], "woods") == 0;
-  // As the game's own start: the world's rules and the story's areas.
+  // As the game's own start: the player files, the world's rules and the
+  // story's areas.
+  install_player_files();
   install_world_rules(save_game_state);
   install_story_maps();
   return start_up(play_loop) ? 0 : 1;
