@@ -38,6 +38,8 @@ class PlayTest : public WorldTest {
     g_clock_ahead = 0;
     g_clock_behind = 0;
     g_last_game_time = PLAY_NOW;
+    // The settings file and the saves go through the player files' hooks.
+    install_player_files();
     install_world_rules(save_game_state);
     g_game_slot = 0;
     g_world = world_.get();
