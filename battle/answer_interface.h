@@ -10,15 +10,16 @@
 // This class holds what the activity needs: the requests, the sequence
 // "request, then the battle's after-tick" of each report, and the way back
 // to the activity through the question. Carrying out a request needs the
-// hero, the enemy and the battle; the battle's actors supply those
-// operations.
+// hero, the enemy and the battle; the enemy's own forms (battle/enemy_actor.h,
+// battle/sign_round.h) supply those operations.
 
 #include <cstdint>
+
+#include "battle/battle_list_link.h"
 
 class Activity;
 class BattleActor;
 class BattleHero;
-class BattleListLink;
 class QuestionPresenter;
 
 // What a request waits to do.
@@ -29,7 +30,7 @@ inline constexpr int32_t ANSWER_PENDING_COUNTER = 3;
 
 class AnswerInterface {
  public:
-  AnswerInterface() = default;
+  AnswerInterface() : links(this) {}
   virtual ~AnswerInterface() = default;
   AnswerInterface(const AnswerInterface&) = delete;
   AnswerInterface& operator=(const AnswerInterface&) = delete;
@@ -48,7 +49,7 @@ class AnswerInterface {
   virtual void on_relay();      // the exchange ends without a strike
 
   // The activity the question is bound to, or null.
-  Activity* signal_target() const;
+  virtual Activity* signal_target() const;
   bool is_active() const { return active != 0; }
   // Faced by the hero: active, nothing pending.
   virtual void activate();
@@ -65,7 +66,7 @@ class AnswerInterface {
   virtual void process() = 0;
   virtual BattleHero* hero() const = 0;
 
-  BattleListLink* links = nullptr;            // head of the links held on this interface
+  BattleListHead<AnswerInterface> links;      // the links held on this interface
   uint32_t active = 0;
   BattleActor* owner = nullptr;               // the enemy
   QuestionPresenter* link_target = nullptr;   // the enemy's question

@@ -45,6 +45,10 @@ class QuestionSource : public QuestionChooser {
   virtual QuestionPresenter* reserved_question() = 0;
   virtual int32_t reserved_count() = 0;
   virtual double reserved_weight() { return 0.0; }
+  // The question lists of a battle's first and second wave, asked after
+  // its battle list; no trainer has any.
+  virtual QuestionQueue* first_wave() { return nullptr; }
+  virtual QuestionQueue* second_wave() { return nullptr; }
   // The more urgent of this source and another (ties to this one).
   virtual QuestionPresenter* ask_best_due_of_pair(QuestionChooser*) { return ask_best_due(); }
   virtual double best_due_priority_of_pair(QuestionChooser*) { return best_due_priority(); }

@@ -1,11 +1,13 @@
-// The composition root: the game's services are handed to the folders below
-// before anything starts.
+// The composition root: the game's services are handed to the folders that
+// call them before anything starts.
 #include "game/player_files.h"
 #include "shell/start_up.h"
 #include "story/story_map.h"
+#include "world/world_rules.h"
 
 int main(int argc, char** argv) {
   install_player_files();
+  install_world_rules(save_game_state);
   read_command_line(argc, argv);
   // Every world the program builds holds the story's areas.
   install_story_maps();

@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/font.h"
@@ -58,6 +59,7 @@ inline uint32_t object_colour(int32_t entry, int32_t frame) {
 inline constexpr uint8_t FLOOR = 0;     // 0
 inline constexpr uint8_t FOREST = 1;    // woods
 inline constexpr uint8_t HILL = 2;      // hill with pause
+inline constexpr uint8_t MOUNTAIN = 3;  // mountain, blocked
 inline constexpr uint8_t WATER = 9;     // water
 inline constexpr uint8_t DOORWAY = 23;  // doorway
 inline constexpr uint8_t COUNTER = 39;  // counter, blocked
@@ -80,8 +82,9 @@ inline int direction_key(int direction) {
 }
 
 // A map built from rows of characters: '.' floor, '#' wall, '~' water,
-// 'T' forest, 'h' hill, '=' counter, 'D' doorway, ' ' an empty cell. Its
-// spawn creates, in order, whatever the test put in its spawner list.
+// 'T' forest, 'h' hill, '^' mountain, '=' counter, 'D' doorway, ' ' an
+// empty cell. Its spawn creates, in order, whatever the test put in its
+// spawner list.
 class TestMap : public Map {
  public:
   TestMap(const std::vector<std::string>& rows, int32_t outside, std::vector<MapExit> exit_list, WarpRecord edge)
@@ -100,6 +103,7 @@ class TestMap : public Map {
       case '~': return WATER;
       case 'T': return FOREST;
       case 'h': return HILL;
+      case '^': return MOUNTAIN;
       case '=': return COUNTER;
       case 'D': return DOORWAY;
       case ' ': return GRID_EMPTY;
@@ -154,6 +158,19 @@ class Probe : public PositionedObject {
   std::string name;
   std::vector<std::string>* log = nullptr;
 };
+
+// A seed from which the next rolls come out as given: {n, result of random_range(n)}.
+using Rolls = std::vector<std::pair<uint32_t, uint32_t>>;
+
+inline int32_t seed_giving(const Rolls& rolls) {
+  for (int32_t s = 1; s < 1000000; ++s) {
+    int32_t t = s;
+    bool all = true;
+    for (const auto& [n, value] : rolls) all = all && random_range(t, n) == value;
+    if (all) return s;
+  }
+  return 0;
+}
 
 // Test areas take ids without an area of their own in the world.
 inline constexpr int32_t TEST_AREA = 86;

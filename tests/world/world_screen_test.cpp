@@ -21,19 +21,6 @@ namespace {
 
 using WorldScreenTest = WorldTest;
 
-// A seed from which the next rolls come out as given: {n, result of random_range(n)}.
-using Rolls = std::vector<std::pair<uint32_t, uint32_t>>;
-
-int32_t seed_giving(const Rolls& rolls) {
-  for (int32_t s = 1; s < 1000000; ++s) {
-    int32_t t = s;
-    bool all = true;
-    for (const auto& [n, value] : rolls) all = all && random_range(t, n) == value;
-    if (all) return s;
-  }
-  return 0;
-}
-
 TEST_F(WorldScreenTest, a_step_heals_with_the_headdress_and_hurts_with_the_hissing_stick) {
   struct Case {
     const char* name;
@@ -471,7 +458,10 @@ class TestMenu : public MenuScreen {
 TEST_F(WorldScreenTest, keys_open_the_menu_pick_and_use_tools_and_ask_for_the_basic_action) {
   static std::vector<int32_t> used;
   used.clear();
-  g_item_user = [](int32_t id) { used.push_back(id); };
+  g_item_user = [](int32_t id) {
+    used.push_back(id);
+    return 0;
+  };
   make_area(TEST_AREA, {"....."});
   enter(TEST_AREA, 1, 0);
 
