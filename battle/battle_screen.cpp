@@ -159,6 +159,13 @@ void BattleScreen::update() {
   if (over != 0) flush_record_logs();
 }
 
+void BattleScreen::late_update() {
+  if (battle == nullptr) return;
+  presentation().tick_early();
+  battle->late_tick();
+  presentation().tick_late();
+}
+
 void BattleScreen::draw() {
   if (battle == nullptr) return;
   battle->party().update_pose();

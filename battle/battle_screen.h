@@ -38,6 +38,9 @@ class BattleScreen : public Screen {
   // Esc: cancels the escape count-down, else opens the menu.
   void on_key(int key) override;
   void update() override;
+  // Under a box that keeps the scene moving: the scene and the actors'
+  // ticks only, with no new enemy, no turn and no outcome.
+  void late_update() override;
   void draw() override;
   void draw_body() override {}
   int child_count() const override;

@@ -18,6 +18,7 @@
 #include "shell/options_menu.h"
 #include "world/action.h"
 #include "world/inventory.h"
+#include "world/world_screen.h"
 
 namespace battle_test {
 namespace {
@@ -256,6 +257,36 @@ TEST_F(BattleScreenTest, a_story_death_is_told_to_the_listener_and_fades_back) {
   EXPECT_EQ(g_top_screen, &story.outcome().return_transition);
   EXPECT_EQ(listening.told, 1);
   EXPECT_EQ(listening.result, BattleResult::DIED);
+}
+
+TEST_F(BattleScreenTest, an_escape_to_the_entry_closes_the_escape_screen_before_its_one_transition) {
+  WorldScreen world;
+  g_world = &world;
+  for (int32_t flee : {1, 0}) {
+    world.maps[world.area]->flee_to_entry = flee;
+    Listening listening;
+    story.listener = &listening;
+    g_player_state[PS_GOLD] = 0;
+    g_player_state[PS_ENTRY_X] = static_cast<uint32_t>(world.hero.x);
+    g_player_state[PS_ENTRY_Y] = static_cast<uint32_t>(world.hero.y);
+    g_top_screen = &story;
+    story.outcome().on_got_away(&story, 30, 1);
+    EXPECT_EQ(g_escape_count, 1);
+    story.outcome().escape_screen.on_key(SPACE);
+    if (flee != 0) {
+      EXPECT_EQ(g_top_screen, &world.cross_fade) << "the world's own cross-fade, and no other";
+      EXPECT_EQ(world.cross_fade.parent, &world);
+      EXPECT_EQ(g_escape_count, 0) << "the warp clears the escapes";
+    } else {
+      EXPECT_EQ(g_top_screen, &story.outcome().world_transition);
+      EXPECT_EQ(story.outcome().world_transition.parent, &world);
+      g_escape_count = 0;
+    }
+    EXPECT_EQ(listening.result, BattleResult::GOT_AWAY);
+    EXPECT_EQ(listening.told, 1);
+  }
+  g_world = nullptr;
+  g_top_screen = nullptr;
 }
 
 TEST_F(BattleScreenTest, the_escape_count_down_runs_361_updates_and_esc_cancels_it) {
