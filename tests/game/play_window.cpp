@@ -2,7 +2,7 @@
 // with the player files, the world's rules, the story's windows, the answer
 // activities and the story's areas, plays one saved game of the games list
 // (a game type by registry position, a slot) through play_saved_game, and
-// when that returns writes what is left of the game and shows a title pass,
+// when that returns writes what is left of the game and shows the title,
 // until the program is asked to end.
 //
 //   play_window RUN_DIR TYPE SLOT [woods]
@@ -38,6 +38,7 @@
 #include "game/game_type_registry.h"
 #include "game/games_list.h"
 #include "game/player_files.h"
+#include "game/title_screen.h"
 #include "learning/course_plan.h"
 #include "learning/course_plans.h"
 #include "learning/record_log.h"
@@ -48,7 +49,6 @@
 #include "shell/frame_driver.h"
 #include "shell/paged_message_box.h"
 #include "shell/start_up.h"
-#include "shell/title_pass.h"
 #include "battle/activity.h"
 #include "battle/battle_screen.h"
 #include "learning/material.h"
