@@ -2,12 +2,11 @@
 // with the world's rules and the story's areas, plays one saved game of the
 // games list (a game type by registry position, a slot) through
 // play_saved_game, and when that returns writes what is left of the game
-// and shows a title pass, until the program is asked to end.
+// and shows the title, until the program is asked to end.
 //
 //   play_window RUN_DIR TYPE SLOT [woods]
 //
-// The quit tool's effect (leaving the game) is installed here, as the item
-// effects of the world do. With "woods" the slot is first saved asleep in the woods of the home
+// With "woods" the slot is first saved asleep in the woods of the home
 // island, so that a story game resumes where slimes come often. After every
 // presented frame whose top screen, page, hero place or question changed,
 // the program writes RUN_DIR/play_state.txt, one line:
@@ -54,8 +53,6 @@
 #include "npcs/story_talk_window.h"
 #include "story/story_map.h"
 #include "world/areas.h"
-#include "world/item_table.h"
-#include "world/item_use.h"
 #include "world/player_state.h"
 #include "world/world_rules.h"
 #include "world/world_screen.h"
@@ -164,10 +161,6 @@ void play_loop() {
   g_root_screen->update();
   g_present = g_frame_platform.present;
   g_frame_platform.present = presenting_with_state;
-  g_item_user = [](int32_t id) -> int32_t {
-    if (id == ITEM_QUIT) save_settings_and_leave_game();
-    return 0;
-  };
   if (g_in_woods) save_asleep_in_the_woods();
   {
     GameTypeRegistry registry;

@@ -247,8 +247,9 @@ TEST_F(PlayWindowTest, a_storyless_trainer_walks_the_endless_forest_and_the_quit
   ASSERT_TRUE(title && title->top == "TitleScreen") << show(title);
   shoot(x, "7_title_again");
 
-  // "Exit".
-  ASSERT_TRUE(x.keys({"Return"}));
+  // The games list holds nothing, so the start menu is "Start a New Game"
+  // and "Exit Quelmoor".
+  ASSERT_TRUE(x.keys({"Down", "Return"}));
   EXPECT_EQ(x.wait_exit(program, 20s), 0);
 }
 
