@@ -146,6 +146,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   g_start_gold = argc > 2 ? static_cast<uint32_t>(std::strtoul(argv[2], nullptr, 10)) : 0;
+  install_player_files();
   install_world_rules(save_game_state);
   g_game_slot = 0;
   // As the game does: the trainers present their questions through the

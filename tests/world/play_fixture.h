@@ -44,6 +44,7 @@ class PlayTest : public WorldTest {
     g_clock_ahead = 0;
     g_clock_behind = 0;
     g_last_game_time = PLAY_NOW;
+    install_player_files();
     install_world_rules(save_game_state);
     g_game_slot = 0;
     g_world = world_.get();
