@@ -40,6 +40,9 @@ class PlayTest : public WorldTest {
   void SetUp() override {
     WorldTest::SetUp();
     scratch_ = std::make_unique<ScratchDir>();
+    // Leaving the game saves the settings through the player files, as in
+    // the program.
+    install_player_files();
     set_wall_clock_source(play_clock);
     g_clock_ahead = 0;
     g_clock_behind = 0;
