@@ -10,11 +10,11 @@
 
 int main(int argc, char** argv) {
   install_player_files();
-  install_world_rules(save_game_state);
-  install_story_windows();
   // Every trainer a game builds presents its questions through the
   // battle's answer activities.
   install_activity_presenters();
+  install_world_rules(save_game_state);
+  install_story_windows();
   read_command_line(argc, argv);
   // Every world the program builds holds the story's areas.
   install_story_maps();

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "battle/battle_screen.h"
+#include "battle/quiz_activities.h"
 #include "learning/dictionary.h"
 #include "learning/material_entries.h"
 #include "learning/material_trainers.h"
@@ -136,5 +137,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: battle_window RUN_DIR\n");
     return 2;
   }
+  // As the game does: the trainers present their questions through the
+  // battle's answer activities.
+  install_activity_presenters();
   return start_up(battle_loop) ? 0 : 1;
 }

@@ -52,6 +52,7 @@
 #include "battle/activity.h"
 #include "battle/battle_screen.h"
 #include "learning/material.h"
+#include "npcs/story_talk_window.h"
 #include "story/story_map.h"
 #include "world/areas.h"
 #include "world/player_state.h"

@@ -228,5 +228,24 @@ TEST_F(CastleTest, chests_before_the_cellar_open_although_a_prop_stands_on_their
   EXPECT_EQ(g_object_states[OS_CASTLE_TOWN_FIRST + 6], 0u);
 }
 
+
+TEST_F(CastleTest, scholar_speaks_from_his_shelves_at_every_step_onto_his_spot_and_never_to_space) {
+  const Rows knowledge = {"Some knowledge may leak out of these old books, if you stand here long enough. Mind you "
+                          "don't drown in it."};
+  // The spot at 14,10, below the hero.
+  enter(22, 14, 9, DIRECTION_DOWN);
+  press_space();
+  EXPECT_TRUE(world_on_top()) << "the spot is not faced";
+  step(DIRECTION_DOWN);
+  ASSERT_EQ(world().hero_y(), 10);
+  EXPECT_EQ(transcript({}), knowledge);
+  press_space();
+  EXPECT_TRUE(world_on_top()) << "nor answers SPACE when stood on";
+  step(DIRECTION_UP);
+  EXPECT_TRUE(world_on_top());
+  step(DIRECTION_DOWN);
+  EXPECT_EQ(transcript({}), knowledge) << "again at the next step onto it";
+}
+
 }  // namespace
 }  // namespace story_test

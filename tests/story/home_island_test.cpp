@@ -121,7 +121,12 @@ TEST_F(HomeIslandTest, inn_guest_who_tells_the_news_is_there_only_before_the_res
   const std::string news = "wander 15,6 N 357: pick_after_rescue[TalkDidYouHearThe | TalkIWonderWhatThe]";
   const std::string traveller = "wander 12,5 E 362: TalkTheSlimesAreMuch";
   EXPECT_EQ(spawned(6, 13, 8), (Rows{fire, keeper, guest, news, traveller}));
+  // He tells the news; and were the princess rescued while he is there,
+  // he would wonder about her rescuer's reward.
+  enter(6, 15, 7, DIRECTION_UP);
+  EXPECT_EQ(talk(), (Rows{"Did you hear the news? The princess has been carried off by slimes!"}));
   g_player_state[PS_RESCUE_DONE] = 1;
+  EXPECT_EQ(talk(), (Rows{"I wonder what the king will give the one who saved her."}));
   EXPECT_EQ(spawned(6, 13, 8), (Rows{fire, keeper, guest, traveller}));
 }
 

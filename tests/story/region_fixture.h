@@ -306,6 +306,19 @@ class RegionTest : public npcs_test::StoryWindowTest {
     return transcript(std::move(choices));
   }
 
+  // One step of the hero, held until it ends on the next tile or something
+  // comes over the world (the world is not updated under a screen).
+  void step(int direction) {
+    hold(direction);
+    const int32_t x = world().hero_x(), y = world().hero_y();
+    for (int i = 0; i < 100 && world_on_top(); ++i) {
+      world().update();
+      if (world().hero.next_x() != x || world().hero.next_y() != y) release();
+      if (!world().hero.moving && (world().hero_x() != x || world().hero_y() != y)) break;
+    }
+    release();
+  }
+
   // The game mode the world reads.
   static inline int32_t mode = GAME_MODE_STORY;
 

@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "battle/quiz_activities.h"
 #include "game/player_files.h"
 #include "platform/archive.h"
 #include "platform/game_graphics.h"
@@ -148,5 +149,8 @@ int main(int argc, char** argv) {
   install_player_files();
   install_world_rules(save_game_state);
   g_game_slot = 0;
+  // As the game does: the trainers present their questions through the
+  // battle's answer activities.
+  install_activity_presenters();
   return start_up(play_loop) ? 0 : 1;
 }
