@@ -159,6 +159,7 @@ void BattleOutcome::on_player_died(BattleScreen* battle_screen) {
   g_player_state[PS_HP] = 1;
   screen = battle_screen;
   if (screen != nullptr) screen->result = BattleResult::DIED;
+  g_gold_lost_at_defeat = g_player_state[PS_GOLD];
   lose_gold(g_player_state[PS_GOLD]);
   if (count_item(ITEM_EGG) > 0) remove_item(ITEM_EGG);
   g_player_state[PS_MEALS_TODAY] = 0;

@@ -1,6 +1,7 @@
 // The composition root: the game's services are handed to the folders that
 // call them before anything starts.
 #include "game/player_files.h"
+#include "npcs/story_talk_window.h"
 #include "shell/start_up.h"
 #include "story/story_map.h"
 #include "world/world_rules.h"
@@ -8,6 +9,7 @@
 int main(int argc, char** argv) {
   install_player_files();
   install_world_rules(save_game_state);
+  install_story_windows();
   read_command_line(argc, argv);
   // Every world the program builds holds the story's areas.
   install_story_maps();

@@ -22,6 +22,7 @@ char g_found_text[BATTLE_LINE_SIZE] = {};
 FlagListener* g_battle_followup = nullptr;
 char g_battle_followup_text[BATTLE_LINE_SIZE] = {};
 int32_t g_whistle_ticks = 0;
+uint32_t g_gold_lost_at_defeat = 0;
 
 static_assert(PS_CARRIED + CARRIED_SLOTS == PS_WEAPON);
 static_assert(PS_TOOLBAG + TOOLBAG_SLOTS == PS_TINKER_FIRST);

@@ -318,6 +318,10 @@ extern FlagListener* g_battle_followup;
 extern char g_battle_followup_text[BATTLE_LINE_SIZE];
 // World updates left in which the objects run fast.
 extern int32_t g_whistle_ticks;
+// The gold the hero carried when he last fell in battle: the defeat takes
+// it before he wakes at home, and the waking window still has to tell him
+// it is gone (it forgets it then).
+extern uint32_t g_gold_lost_at_defeat;
 
 // --- State set-up -----------------------------------------------------------
 // Every word 0, then the start values: hit points 50 of 100, the gold cap,
