@@ -121,7 +121,15 @@ TEST_F(BattleWindowTest, a_battle_is_won_run_from_and_lost_with_the_keyboard) {
   // hero falls.
   s = press_until(x, {"space"}, [](const BattleState& b) { return b.phase == "die" && b.top == "battle"; });
   ASSERT_TRUE(s) << "no third battle";
-  s = press_until(x, {"q", "Return", answer, "Return"}, [](const BattleState& b) { return b.top == "death"; }, 90s);
+  // Keys go only to the battle: the death fade then keeps the last ones
+  // from reaching the death screen.
+  const auto end = std::chrono::steady_clock::now() + 120s;
+  while (std::chrono::steady_clock::now() < end) {
+    s = read_state(folder_);
+    if (s && s->top == "death") break;
+    if (s && s->top == "battle") x.keys({"q", "Return", answer, "Return"});
+    std::this_thread::sleep_for(150ms);
+  }
   ASSERT_TRUE(s && s->top == "death");
   EXPECT_EQ(s->line, "You died.");
   EXPECT_EQ(s->hp, 1u);
