@@ -20,6 +20,7 @@
 
 #include <cstdlib>
 
+#include "game/title_screen.h"
 #include "platform/font.h"
 #include "platform/text.h"
 #include "platform/ui_graphics.h"
@@ -27,7 +28,6 @@
 #include "platform/video.h"
 #include "shell/frame_driver.h"
 #include "shell/start_up.h"
-#include "shell/title_pass.h"
 #include "shell/window_frame.h"
 
 namespace {

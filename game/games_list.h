@@ -16,6 +16,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "game/game_type_registry.h"
+
 inline constexpr int32_t GAMES_LIST_RECORD_BYTES = 128;
 inline constexpr int32_t GAMES_LISTED = 16;
 // A list holds at most one record per slot; the records a longer (damaged)
@@ -59,6 +61,10 @@ class GamesListEntry {
   // The rank byte, a signed value, read and written in place.
   virtual int8_t& rank();
   virtual int8_t rank() const;
+  // The game type the identifier names in the registry; null when none has
+  // it (a record of another edition, or a damaged one). Inline, so that the
+  // readers of the list file need nothing of the game types.
+  GameType* game_type(const GameTypeList& registry) const { return registry.find(game_type_id()); }
 
   // Ends both text fields in a NUL whatever the file held.
   void terminate_fields();
@@ -122,6 +128,7 @@ class GamesList {
   // (nothing changes); ADD_NOT_SAVED when the file could not be written
   // (the list is as before).
   int32_t add(const char* identifier, const char* label);
+  int32_t add(const GameType& type, const char* label) { return add(type.identifier(), label); }
   // The slot a new game takes: the number of records, unless a record
   // names a later slot (then one past the highest), skipping every slot
   // that has files on the disk, so that a list that was lost or cut short

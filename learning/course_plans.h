@@ -21,6 +21,7 @@ class CourseTrainers {
   void put(T* trainer) {
     by_kind_[static_cast<size_t>(T::KIND)] = trainer;
   }
+  void set(TrainerKind kind, MaterialTrainer* trainer) { by_kind_[static_cast<size_t>(kind)] = trainer; }
   template <typename T>
   T* get() const {
     return static_cast<T*>(by_kind_[static_cast<size_t>(T::KIND)]);

@@ -23,25 +23,33 @@ constexpr uint32_t META_BITS = KMOD_LMETA | KMOD_RMETA;
 // on itself too. The global keys must still act once per event, so the
 // first screen that reaches them serves them and records whether the press
 // was a command (which no screen then receives); the screens after it in
-// the same event only follow that record.
+// the same event only follow that record. A game runs its own frames inside
+// the key handler that started it, so an event met inside another one's
+// handling starts a pass of its own, and the outer pass goes on after it.
 struct EventPass {
-  int depth = 0;
+  const SDL_Event* event = nullptr;
   bool globals_served = false;
   bool command = false;
 };
 EventPass g_pass;
 
-class PassDepth {
+class PassScope {
  public:
-  PassDepth() {
-    if (g_pass.depth++ == 0) {
-      g_pass.globals_served = false;
-      g_pass.command = false;
-    }
+  explicit PassScope(const SDL_Event& event) {
+    if (g_pass.event == &event) return;
+    outer_ = g_pass;
+    starts_pass_ = true;
+    g_pass = EventPass{&event, false, false};
   }
-  ~PassDepth() { --g_pass.depth; }
-  PassDepth(const PassDepth&) = delete;
-  PassDepth& operator=(const PassDepth&) = delete;
+  ~PassScope() {
+    if (starts_pass_) g_pass = outer_;
+  }
+  PassScope(const PassScope&) = delete;
+  PassScope& operator=(const PassScope&) = delete;
+
+ private:
+  EventPass outer_;
+  bool starts_pass_ = false;
 };
 
 void latch_modifier_keys() {
@@ -160,7 +168,7 @@ bool ScreenBase::is_command_chord(uint32_t modifiers) const {
 }
 
 void ScreenBase::handle_event(const SDL_Event& event) {
-  PassDepth depth;
+  PassScope pass(event);
 
   if (event.type == SDL_KEYDOWN) {
     g_held_key = static_cast<uint32_t>(event.key.keysym.sym);

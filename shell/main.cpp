@@ -1,6 +1,7 @@
 // The composition root: the game's services are handed to the folders that
 // call them before anything starts.
 #include "game/player_files.h"
+#include "game/title_screen.h"
 #include "npcs/story_talk_window.h"
 #include "shell/start_up.h"
 #include "story/story_map.h"
@@ -13,5 +14,7 @@ int main(int argc, char** argv) {
   read_command_line(argc, argv);
   // Every world the program builds holds the story's areas.
   install_story_maps();
+  // Each pass of the main loop shows the game's start menu.
+  g_open_title_screen = open_title_screen;
   return start_up(main_loop) ? 0 : 1;
 }

@@ -16,10 +16,10 @@
 #include "platform/video.h"
 #include "shell/event_handler.h"
 #include "shell/frame_driver.h"
-#include "shell/title_pass.h"
 #include "shell/window_frame.h"
 
 RootScreen* g_root_screen = nullptr;
+TitleScreenOpener g_open_title_screen = nullptr;
 
 // The battle's answer activities present the trainers' questions
 // (battle/quiz_activities.h).
@@ -109,9 +109,9 @@ void main_loop() {
   if (g_quit) return;
   for (;;) {
     {
-      TitleScreen title;
-      title.run(g_root_screen);
-      title.build_start_menu();
+      if (g_open_title_screen == nullptr) return;
+      const std::unique_ptr<ScreenBase> title = g_open_title_screen(g_root_screen);
+      if (title == nullptr) return;
       g_leave_game = 0;
       while (g_top_screen != nullptr && g_top_screen != g_root_screen && g_quit == 0) run_frame();
     }

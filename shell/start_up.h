@@ -3,6 +3,7 @@
 // screen, the write check, the title passes, and shutdown.
 
 #include <cstdint>
+#include <memory>
 
 #include "shell/screen.h"
 
@@ -40,6 +41,14 @@ class WriteCheckScreen : public Screen {
   void on_key(int key) override;
   void draw_body() override;
 };
+
+// Builds the start menu of one title pass and shows it over the root: the
+// main loop builds a fresh one for every pass, so each menu is laid out
+// from the saved games as they are then, and keeps it until the pass ends.
+// The game installs it before start-up; without one there is no title and
+// the main loop ends.
+using TitleScreenOpener = std::unique_ptr<ScreenBase> (*)(ScreenBase* root);
+extern TitleScreenOpener g_open_title_screen;
 
 // Runs the whole program around loop: 1 after a normal shutdown, 0 when the
 // platform or the interface archive could not be brought up.

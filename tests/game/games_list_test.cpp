@@ -8,19 +8,12 @@
 
 #include "game/games_list.h"
 #include "game/player_paths.h"
+#include "games_list_fixture.h"
 #include "support/scratch_dir.h"
 
 namespace {
 
-// One record as the file holds it, written out by hand.
-std::string record(int rank, const std::string& identifier, const std::string& slot_bytes, const std::string& label) {
-  std::string r(128, '\0');
-  r[0] = static_cast<char>(static_cast<uint8_t>(rank));
-  r.replace(1, identifier.size(), identifier);
-  r.replace(60, 4, slot_bytes.substr(0, 4));
-  r.replace(64, label.size(), label);
-  return r;
-}
+constexpr auto record = games_list_record;
 
 GamesList list_with_ranks(const std::vector<int>& ranks) {
   GamesList list;

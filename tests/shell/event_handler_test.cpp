@@ -210,6 +210,40 @@ TEST_F(EventHandlerTest, ctrl_q_quits_from_inside_a_field) {
   EXPECT_TRUE(field.keys.empty());
 }
 
+// A screen whose Enter plays a game inside the key handler, as the title's
+// menus do: the game's own events are handled while Enter's still is.
+class GameStarter : public Screen {
+ public:
+  void on_key(int key) override {
+    if (key != 13) return;
+    game.run(this);
+    for (const SDL_Event& e : game_events) {
+      if (g_top_screen != nullptr) g_top_screen->handle_event(e);
+    }
+  }
+  void draw_body() override {}
+
+  SpyScreen game;
+  std::vector<SDL_Event> game_events;
+};
+
+TEST_F(EventHandlerTest, the_global_keys_act_in_a_game_run_inside_a_key_handler) {
+  ScratchDir dir;
+  GameStarter starter;
+  starter.run(nullptr);
+  starter.game_events = {key_down(SDLK_F2), key_down('x'), key_down('q', CTRL)};
+  send(key_down(13));
+  EXPECT_TRUE(scratch::path_exists("screenshot.bmp")) << "F2 in the game";
+  EXPECT_EQ(starter.game.keys, (std::vector<int>{'x'})) << "the commands reach no screen";
+  EXPECT_EQ(g_quit, 1u) << "ctrl-q in the game";
+
+  // After the game the keys of the menu's own events are served again.
+  std::filesystem::remove("screenshot.bmp");
+  starter.run(nullptr);
+  send(key_down(SDLK_F2));
+  EXPECT_TRUE(scratch::path_exists("screenshot.bmp"));
+}
+
 TEST_F(EventHandlerTest, f1_opens_the_help_over_the_top_and_still_reaches_the_screen) {
   send(key_down(SDLK_F1));
   ASSERT_NE(g_top_screen, &screen);

@@ -21,6 +21,7 @@
 #include <string>
 
 #include "game/player_files.h"
+#include "game/title_screen.h"
 #include "platform/font.h"
 #include "platform/settings.h"
 #include "platform/text.h"
@@ -35,7 +36,6 @@
 #include "shell/start_up.h"
 #include "shell/talk_screen.h"
 #include "shell/timed_screen.h"
-#include "shell/title_pass.h"
 #include "shell/window_frame.h"
 #include "support/canvas_probe.h"
 

@@ -5,7 +5,7 @@
 
 #include "game/player_files.h"
 #include "shell/start_up.h"
-#include "shell/title_pass.h"
+#include "shell/menu_screen.h"
 #include "shell_fixture.h"
 #include "support/scratch_dir.h"
 
@@ -132,35 +132,66 @@ TEST_F(StartUpTest, the_error_screen_ends_when_the_window_is_closed) {
   EXPECT_EQ(g_quit, 1u);
 }
 
+// A start menu of one entry, "Exit", standing for the game's title.
+class ExitMenu : public MenuScreen {
+ public:
+  ExitMenu() {
+    texts = entries_;
+    count = rows = 1;
+    width = 8;
+  }
+  void select(int32_t) override {
+    g_quit = 1;
+    close();
+    g_top_screen = nullptr;
+  }
+
+ private:
+  const char* entries_[1] = {"Exit"};
+};
+
+int g_titles_opened = 0;
+
+std::unique_ptr<ScreenBase> open_exit_menu(ScreenBase* root) {
+  ++g_titles_opened;
+  auto menu = std::make_unique<ExitMenu>();
+  menu->run(root);
+  return menu;
+}
+
 TEST_F(StartUpTest, the_main_loop_shows_a_fresh_title_after_each_pass_until_exit) {
   ScratchDir dir;
+  g_titles_opened = 0;
+  g_open_title_screen = open_exit_menu;
+  g_leave_game = 1;
   at(100, key_down(27));  // closes the title: the pass ends
   at(101, key_up(27));
   at(300, key_down(13));  // "Exit"
   main_loop();
+  g_open_title_screen = nullptr;
   EXPECT_EQ(g_quit, 1u);
+  EXPECT_EQ(g_leave_game, 0u) << "each pass starts with no game to leave";
   EXPECT_EQ(root->loading, 0u) << "the splash says Ready! once the loop runs";
   EXPECT_EQ(g_top_screen, nullptr);
   EXPECT_FALSE(scratch::path_exists(SETTINGS_FILE_PATH)) << "the probe leaves no file";
+  EXPECT_EQ(g_titles_opened, 2) << "a title for the first pass and a new one after the Esc";
 
   // A title was on top before the Esc and, a new one, after it.
   int titles_before = 0, titles_after = 0;
   for (size_t i = 0; i < fake_.top_classes_seen.size(); ++i) {
-    if (fake_.top_classes_seen[i] != &typeid(TitleScreen)) continue;
+    if (fake_.top_classes_seen[i] != &typeid(ExitMenu)) continue;
     (i < 100 ? titles_before : titles_after) += 1;
   }
   EXPECT_GT(titles_before, 0);
   EXPECT_GT(titles_after, 0);
 }
 
-TEST_F(StartUpTest, the_title_pass_menu_holds_exit_centred_on_y_284) {
-  TitleScreen title;
-  title.run(root.get());
-  title.build_start_menu();
-  EXPECT_EQ(title.count, 1);
-  EXPECT_EQ(title.y, 276);
-  title.draw();
-  EXPECT_EQ(cell_text(176, 292, 29), "`Exit" + std::string(24, ' '));
+TEST_F(StartUpTest, without_a_title_to_show_the_main_loop_ends) {
+  ScratchDir dir;
+  g_open_title_screen = nullptr;
+  main_loop();
+  EXPECT_EQ(g_top_screen, root.get());
+  EXPECT_TRUE(fake_.tops_seen.empty()) << "no frame was run";
 }
 
 }  // namespace

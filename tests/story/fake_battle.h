@@ -85,7 +85,10 @@ class FakeBattle {
     return true;
   }
 
+  // The world asks on every tick the hero stands still; only a battle that
+  // is pending starts.
   static int32_t pending() {
+    if (g_battle_pending == 0) return 0;
     g_battle_pending = 0;
     return current_->start() ? 1 : 0;
   }

@@ -3,9 +3,11 @@
 // runs frames until the window is closed (or CTRL-Q). F2 takes the game's
 // own screenshot, as everywhere.
 //
-//   world_walk RUN_DIR AREA X Y [ship]
+//   world_walk RUN_DIR AREA X Y [ship] [story]
 //
-// With "ship" the hero owns his ship, moored off the home island. After
+// With "ship" the hero owns his ship, moored off the home island; with
+// "story" the areas hold the story's townsfolk and objects, who talk with
+// the story's windows, as in a new story game. After
 // every frame in which the hero's or the ship's place changed, the program
 // writes RUN_DIR/walk_state.txt, one line:
 //
@@ -24,6 +26,8 @@
 #include "platform/game_graphics.h"
 #include "shell/frame_driver.h"
 #include "shell/start_up.h"
+#include "npcs/story_talk_window.h"
+#include "story/story_map.h"
 #include "world/player_state.h"
 #include "world/world_screen.h"
 #include "support/state_file.h"
@@ -32,6 +36,7 @@ namespace {
 
 int32_t g_area = 0, g_x = 0, g_y = 0;
 bool g_with_ship = false;
+bool g_with_story = false;
 
 std::string state_line(const WorldScreen& world) {
   char line[160];
@@ -74,12 +79,19 @@ void walk_loop() {
 
 int main(int argc, char** argv) {
   if (argc < 5 || chdir(argv[1]) != 0) {
-    std::fprintf(stderr, "usage: world_walk RUN_DIR AREA X Y [ship]\n");
+    std::fprintf(stderr, "usage: world_walk RUN_DIR AREA X Y [ship] [story]\n");
     return 2;
   }
   g_area = std::atoi(argv[2]);
   g_x = std::atoi(argv[3]);
   g_y = std::atoi(argv[4]);
-  g_with_ship = argc > 5 && std::strcmp(argv[5], "ship") == 0;
+  for (int i = 5; i < argc; ++i) {
+    if (std::strcmp(argv[i], "ship") == 0) g_with_ship = true;
+    if (std::strcmp(argv[i], "story") == 0) g_with_story = true;
+  }
+  if (g_with_story) {
+    install_story_maps();
+    install_story_windows();
+  }
   return start_up(walk_loop) ? 0 : 1;
 }
