@@ -21,10 +21,6 @@
 RootScreen* g_root_screen = nullptr;
 TitleScreenOpener g_open_title_screen = nullptr;
 
-// The battle's answer activities present the trainers' questions
-// (battle/quiz_activities.h).
-void install_activity_presenters();
-
 namespace {
 
 constexpr int KEY_ESCAPE = 27;
@@ -151,9 +147,6 @@ int32_t start_up(void (*loop)()) {
     g_window_tiles = g_frame_tile_tables[0];
     {
       UiSpriteSet sprites;
-      // Every trainer a game builds presents its questions through the
-      // battle's answer activities.
-      install_activity_presenters();
       loop();
     }
     g_top_screen = nullptr;
