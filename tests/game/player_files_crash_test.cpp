@@ -129,7 +129,13 @@ void check_state_files(bool quick_saves_only) {
   std::uniform_int_distribution<int64_t> delay_us(0, 3 * per_write.count() + 300);
   uint32_t next = 2;  // even: a save comes first, a quick save second
   int in_save = 0, in_quick = 0, mid_write = 0;
-  for (int trial = 0; trial < TRIALS; ++trial) {
+  // Kill times are random and a loaded machine shifts them, so the trials go
+  // on past TRIALS (up to five times as many) until every kind of kill the
+  // checks below ask for has happened often enough.
+  const auto covered = [&] {
+    return mid_write >= TRIALS / 10 && (quick_saves_only || in_save >= TRIALS / 5) && in_quick >= TRIALS / 5;
+  };
+  for (int trial = 0; trial < TRIALS || (!covered() && trial < 5 * TRIALS); ++trial) {
     const std::vector<uint32_t> done = run_and_kill(next, write, std::chrono::microseconds(delay_us(rng)));
     if (half_written(SAVE) || half_written(QUICK)) ++mid_write;
     // What the reported writes left, and what the one under way may add.
@@ -199,7 +205,9 @@ void check_one_file(const char* path, const std::function<void(uint32_t)>& write
   std::uniform_int_distribution<int64_t> delay_us(0, 3 * per_write.count() + 300);
   uint32_t on_disk = 0, next = 1;
   int mid_write = 0;
-  for (int trial = 0; trial < TRIALS; ++trial) {
+  // As above: go on past TRIALS until enough kills came mid-write.
+  int trial = 0;
+  for (; trial < TRIALS || (mid_write < TRIALS / 10 && trial < 5 * TRIALS); ++trial) {
     const std::vector<uint32_t> done = run_and_kill(next, write, std::chrono::microseconds(delay_us(rng)));
     if (half_written(path)) ++mid_write;
     const uint32_t old = done.empty() ? on_disk : done.back();
@@ -210,7 +218,7 @@ void check_one_file(const char* path, const std::function<void(uint32_t)>& write
     on_disk = v;
     next = f + 1;
   }
-  std::printf("%s: %d of %d kills came with a write half done\n", path, mid_write, TRIALS);
+  std::printf("%s: %d of %d kills came with a write half done\n", path, mid_write, trial);
   EXPECT_GE(mid_write, TRIALS / 10);
 }
 
