@@ -198,8 +198,8 @@ constexpr GameTypeRow ROWS[] = {
      {"A Thornmere storyless trainer for kanji recognition: slimes show a kanji and you type its English keyword.",
       "The keywords are short names for the meanings.  Once a kanji is known by sight, learning its readings "
       "comes much more easily.",
-      "It teaches what \"Normal (kanji first)\" teaches, with the kana and the words, but without the story.",
-      "For kanji along a story, play \"Normal (kanji first)\" or \"Standard (no kana)\"."}},
+      "The kanji come in the same order and stages as in the story games, a few look-alikes at a time.",
+      "For kanji along a story, with the readings of words to follow, play one of the Standard games."}},
     {"Thornmere compmean", "Regular Reading Words (Keywords)", 5, STORYLESS, 0, build_course_regular_words_keywords,
      4,
      {"A Thornmere storyless trainer for the meanings of Regular Reading Words: slimes show a word of two or more "
@@ -224,21 +224,21 @@ constexpr GameTypeRow ROWS[] = {
       "These compounds are read by joining the readings of their kanji, mostly the \"on\" readings that came from "
       "Chinese.",
       "A hint shown beside the word helps; katakana loan words come up in between.",
-      "These words are also taught in the caves of the story game \"Normal (kana before kanji)\"."}},
+      "The Standard games teach the same words without hints, in the caves."}},
     {"Thornmere specread", "Storyless: Special Readings Vocabulary", 5, STORYLESS, 0,
      build_course_special_readings_vocabulary, 4,
      {"A Thornmere storyless trainer for the readings of Special Reading Words: slimes show a word and you type "
       "its reading in romaji.",
       "These words are read with readings of their own, mostly the \"kun\" readings, the native Japanese words.",
       "A hint shown beside the word helps; simple kana words come up in between.",
-      "These words are also taught on the ocean of the story game \"Normal (kana before kanji)\"."}},
+      "The Standard games teach the same words without hints, on the ocean."}},
     {"Thornmere readings", "Storyless: Best-Guess Kanji Readings", 5, STORYLESS, 0,
      [](int32_t slot) { return build_course_best_guess_readings(slot, 0); }, 3,
      {"A Thornmere storyless trainer for kanji readings: slimes show a kanji and you type a reading of it in "
       "romaji.  Any common reading is taken.",
       "A kanji has \"on\" readings, which came from Chinese, and \"kun\" readings, the native Japanese words; "
       "guess the likeliest.",
-      "It teaches what \"Hard (kanji best-guess readings)\" teaches, without the story."}},
+      "The same readings are taught along the story in \"Hard Mode - Best-Guess Kanji Readings\"."}},
     {"Thornmere nhcomprd", "Storyless: Unhinted Regular Readings", 5, STORYLESS, 0,
      [](int32_t slot) { return build_course_regular_readings(slot, 0); }, 1,
      {"A Thornmere storyless trainer for the readings of Regular Reading Words without hints: slimes show a word "

@@ -55,8 +55,7 @@ using WifeToolHints =
 
 using ActorSweetheartCanYouThink =
     WithScene<StandingActor, Steps<Say<TalkId::TalkLookSweetheartWeHave>, HusbandToolHints>>;
-using ActorDarlingWouldYouGive =
-    WithScene<StandingActor, Steps<Say<TalkId::TalkHowWonderfulDarlingWe>, WifeToolHints>>;
+using ActorDarlingWouldYouGive = WithScene<StandingActor, Steps<Say<TalkId::TalkHowWonderfulDarlingWe>, WifeToolHints>>;
 
 // The stove, with the day's meal.
 using CoupleStove = WindowTalker<FlickerProp, StoryTalkMeal>;
@@ -88,8 +87,7 @@ static_assert(std::size(MINE2_CHESTS) == 9);
 // the chest is full again and keeps it for a later look.
 using NavigationBookScene =
     Choice<PickIfNoRoomForBook, Steps<Give<ITEM_BOOK>, Message<"Found navigation book!">, SkipStep>,
-           Steps<Message<"Found navigation book!">, Message<"But you have no room to carry it.">,
-                 RefillCurrentObject>>;
+           Steps<Message<"Found navigation book!">, Message<"But you have no room to carry it.">, RefillCurrentObject>>;
 
 class BookChest : public LinkedChest {
  public:

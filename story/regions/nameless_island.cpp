@@ -34,14 +34,13 @@ bool mayor_would_be_king() { return g_player_state[PS_WEAPON] == WEAPON_BATTLE_A
 // ---- The village (area 33) ----------------------------------------------------------------
 
 // The map-maker: his first meeting, the book, and later meetings.
-using MapMakerScene =
-    Choice<PickByBookErrand,
-           Steps<Say<TalkId::TalkWelcomeTraveller>, Say<TalkId::TalkIHaveDrawnPictures>,
-                 Say<TalkId::TalkIDreamOfMaking>, Say<TalkId::TalkWillYouHelpMe>, Say<TalkId::TalkSilence8>,
-                 Say<TalkId::TalkISee>, Say<TalkId::TalkSilence7>, Say<TalkId::TalkThatMakesNoSense>,
-                 Say<TalkId::TalkThanksAnyway>, SetWord70>,
-           Steps<Say<TalkId::TalkWhatsWithThatStack>, Say<TalkId::TalkWhyAreYouShowing>>,
-           Steps<Say<TalkId::TalkHaveYouLearnedMore>, Say<TalkId::TalkFranklyIAmBaffled>>>;
+using MapMakerScene = Choice<
+    PickByBookErrand,
+    Steps<Say<TalkId::TalkWelcomeTraveller>, Say<TalkId::TalkIHaveDrawnPictures>, Say<TalkId::TalkIDreamOfMaking>,
+          Say<TalkId::TalkWillYouHelpMe>, Say<TalkId::TalkSilence8>, Say<TalkId::TalkISee>, Say<TalkId::TalkSilence7>,
+          Say<TalkId::TalkThatMakesNoSense>, Say<TalkId::TalkThanksAnyway>, SetWord70>,
+    Steps<Say<TalkId::TalkWhatsWithThatStack>, Say<TalkId::TalkWhyAreYouShowing>>,
+    Steps<Say<TalkId::TalkHaveYouLearnedMore>, Say<TalkId::TalkFranklyIAmBaffled>>>;
 using ActorFranklyIAmBaffled = WithScene<StandingActor, MapMakerScene>;
 
 // Who is the mayor, and who would be king.
@@ -54,14 +53,13 @@ class ActorIThinkItWent : public TalkSwitch<StandingActor, PickUnlessBattleAxe, 
 };
 
 // The speaker in the square: one speech at random on every talk.
-using RevolutionSpeeches =
-    Choice<ScriptRandomChoice, Steps<Say<TalkId::TalkTooLongHaveWe>, Say<TalkId::TalkTheTimeHasCome>>,
-           Say<TalkId::TalkOurMinesAndLumber>, Steps<Say<TalkId::TalkYouCanTakeOur>, Say<TalkId::TalkOURF>>,
-           Steps<Say<TalkId::TalkWhatDoWeWant>, Message<"SOME BENCHES!">, Say<TalkId::TalkWhenDoWeWant>,
-                 Message<"SOON!">>,
-           Say<TalkId::TalkBlameNinjinia>, Say<TalkId::TalkIncumbentGerrymandering>, Say<TalkId::TalkAVoteForMe>,
-           Say<TalkId::TalkILoveThisTown4>, Say<TalkId::TalkILoveThisTown3>, Say<TalkId::TalkILoveThisTown2>,
-           Say<TalkId::TalkILoveThisTown1>>;
+using RevolutionSpeeches = Choice<
+    ScriptRandomChoice, Steps<Say<TalkId::TalkTooLongHaveWe>, Say<TalkId::TalkTheTimeHasCome>>,
+    Say<TalkId::TalkOurMinesAndLumber>, Steps<Say<TalkId::TalkYouCanTakeOur>, Say<TalkId::TalkOURF>>,
+    Steps<Say<TalkId::TalkWhatDoWeWant>, Message<"SOME BENCHES!">, Say<TalkId::TalkWhenDoWeWant>, Message<"SOON!">>,
+    Say<TalkId::TalkBlameNinjinia>, Say<TalkId::TalkIncumbentGerrymandering>, Say<TalkId::TalkAVoteForMe>,
+    Say<TalkId::TalkILoveThisTown4>, Say<TalkId::TalkILoveThisTown3>, Say<TalkId::TalkILoveThisTown2>,
+    Say<TalkId::TalkILoveThisTown1>>;
 using ActorILoveThisTown2 = WithScene<StandingActor, RevolutionSpeeches>;
 
 // The three voters in the square: in love with it all under the would-be
@@ -69,7 +67,8 @@ using ActorILoveThisTown2 = WithScene<StandingActor, RevolutionSpeeches>;
 class ActorIVotedThreeTimes : public TalkSwitch<StandingActor, PickUnlessBattleAxe, 1, 1> {
  public:
   ActorIVotedThreeTimes()
-      : TalkSwitch({23, 8, DIRECTION_UP, VILLAGER_PICTURE}, {TalkId::TalkILoveElections}, {TalkId::TalkIVotedThreeTimes}) {}
+      : TalkSwitch({23, 8, DIRECTION_UP, VILLAGER_PICTURE}, {TalkId::TalkILoveElections},
+                   {TalkId::TalkIVotedThreeTimes}) {}
 };
 
 class ActorDemocracyDoesntWork : public TalkSwitch<StandingActor, PickUnlessBattleAxe, 2, 1> {
@@ -89,20 +88,19 @@ class ActorMyTurnMyTurn : public TalkSwitch<StandingActor, PickUnlessBattleAxe, 
 
 // The town's three chests never open; the mayor of the month minds them.
 using HallChest1 =
-    WithScene<SceneChest, Choice<PickUnlessBattleAxe,
-                                 Steps<Say<TalkId::TalkTutTut>, Say<TalkId::TalkNoMyFriend>,
-                                       Say<TalkId::TalkThoseRewardsWillBe>>,
-                                 Say<TalkId::TalkHeyThatsTownProperty>>>;
-using HallChest2 =
-    WithScene<SceneChest,
-              Choice<PickUnlessBattleAxe, Steps<Say<TalkId::TalkCarefulMyLoyalMinion>, Say<TalkId::TalkYouWouldntWantMe>>,
-                     Say<TalkId::TalkIUnderstandTheLast>>>;
-using HallChest3 =
     WithScene<SceneChest,
               Choice<PickUnlessBattleAxe,
-                     Steps<Say<TalkId::TalkTskTsk>, Say<TalkId::TalkNotYetMyTrusted>,
-                           Say<TalkId::TalkThoseFundsAreNeeded>>,
-                     Steps<Say<TalkId::TalkStopThat>, Say<TalkId::TalkNoRobbingTheTown>>>>;
+                     Steps<Say<TalkId::TalkTutTut>, Say<TalkId::TalkNoMyFriend>, Say<TalkId::TalkThoseRewardsWillBe>>,
+                     Say<TalkId::TalkHeyThatsTownProperty>>>;
+using HallChest2 =
+    WithScene<SceneChest, Choice<PickUnlessBattleAxe,
+                                 Steps<Say<TalkId::TalkCarefulMyLoyalMinion>, Say<TalkId::TalkYouWouldntWantMe>>,
+                                 Say<TalkId::TalkIUnderstandTheLast>>>;
+using HallChest3 = WithScene<
+    SceneChest,
+    Choice<PickUnlessBattleAxe,
+           Steps<Say<TalkId::TalkTskTsk>, Say<TalkId::TalkNotYetMyTrusted>, Say<TalkId::TalkThoseFundsAreNeeded>>,
+           Steps<Say<TalkId::TalkStopThat>, Say<TalkId::TalkNoRobbingTheTown>>>>;
 
 // The key to the storehouse, when the hero has room for it; the key is in
 // the bag only once its notice has closed.
@@ -115,9 +113,9 @@ using StorehouseKeyScene =
 using MayorMonarchyScene =
     Steps<Say<TalkId::TalkAh>, Say<TalkId::TalkUnlikeMyIgnobleCompatriots>, Say<TalkId::TalkTheyPlotAgainstMe>,
           Say<TalkId::TalkOneAmongThemCalls>, Say<TalkId::TalkInTheseTroubledTimes>, Say<TalkId::TalkMyOrder>,
-          Say<TalkId::TalkImEstablishingAMonarchy>, Say<TalkId::TalkButThatAxeHas>,
-          Say<TalkId::TalkTheWeaponsMustSeem>, Say<TalkId::TalkTheRawThreatOf>, Say<TalkId::TalkNotFearButAwe>,
-          Say<TalkId::TalkRatherThanMerelyDangerous>, Say<TalkId::TalkThatWarlikeSteelIs>, StorehouseKeyScene>;
+          Say<TalkId::TalkImEstablishingAMonarchy>, Say<TalkId::TalkButThatAxeHas>, Say<TalkId::TalkTheWeaponsMustSeem>,
+          Say<TalkId::TalkTheRawThreatOf>, Say<TalkId::TalkNotFearButAwe>, Say<TalkId::TalkRatherThanMerelyDangerous>,
+          Say<TalkId::TalkThatWarlikeSteelIs>, StorehouseKeyScene>;
 
 // The ingot handed to the smith comes first, then an ingot carried, then
 // the key; without any of them he proclaims his monarchy (again).
@@ -141,9 +139,8 @@ using TavernGirlTalk =
     Choice<ScriptRandomChoice, Say<TalkId::TalkShouldIHaveA>, Say<TalkId::TalkBuyMeADrink>,
            Say<TalkId::TalkIDontWantToEnd>, Say<TalkId::TalkIGuessIShould>, Say<TalkId::TalkThisLittleIslandIs>,
            Say<TalkId::TalkWhatTimeIsIt>, Say<TalkId::TalkImOnTopOf>,
-           Steps<Say<TalkId::TalkANamelessLittleVillage>, Say<TalkId::TalkIWantToSee>>,
-           Say<TalkId::TalkTellMeAboutThe>, Say<TalkId::TalkYoureABitYoung>,
-           Steps<Say<TalkId::TalkDidIDanceOn>, Say<TalkId::TalkDidIStartAny>>,
+           Steps<Say<TalkId::TalkANamelessLittleVillage>, Say<TalkId::TalkIWantToSee>>, Say<TalkId::TalkTellMeAboutThe>,
+           Say<TalkId::TalkYoureABitYoung>, Steps<Say<TalkId::TalkDidIDanceOn>, Say<TalkId::TalkDidIStartAny>>,
            Steps<Say<TalkId::TalkSniff>, Say<TalkId::TalkIWANTEDTOBE>>, Say<TalkId::TalkWhyCantWeVote1>,
            Say<TalkId::TalkButTheyLearnedTo>>;
 

@@ -46,16 +46,14 @@ using TinkerGlaiveScene =
 
 // The 77 gold, in the same talk as the ingot.
 using TinkerTollScene =
-    Choice<PickIfShortOfToll,
-           Steps<TakeToll, Message<"He took 77 gold!">, Say<TalkId::TalkThatShouldBeEnough>>,
+    Choice<PickIfShortOfToll, Steps<TakeToll, Message<"He took 77 gold!">, Say<TalkId::TalkThatShouldBeEnough>>,
            Steps<Say<TalkId::TalkHmmYouDontSeem2>, Say<TalkId::TalkBringMe77Pieces2>>>;
 
 // The shovel he offers, unless the hero has it already.
-using TinkerShovelScene =
-    Choice<PickUnlessShovel,
-           Steps<Say<TalkId::TalkYoullNeedSomeToolsYouCanHaveMy2>, Say<TalkId::TalkMYSHOVEL>,
-                 Say<TalkId::TalkDoYouAlwaysJust>>,
-           Steps<Say<TalkId::TalkYoullNeedSomeToolsYouCanHaveMy1>, Say<TalkId::TalkYouCanUseIt>>>;
+using TinkerShovelScene = Choice<PickUnlessShovel,
+                                 Steps<Say<TalkId::TalkYoullNeedSomeToolsYouCanHaveMy2>, Say<TalkId::TalkMYSHOVEL>,
+                                       Say<TalkId::TalkDoYouAlwaysJust>>,
+                                 Steps<Say<TalkId::TalkYoullNeedSomeToolsYouCanHaveMy1>, Say<TalkId::TalkYouCanUseIt>>>;
 
 using TinkerIngotScene =
     Steps<Say<TalkId::TalkTheMayorWantsMe>, Say<TalkId::TalkWithTHAT>, Say<TalkId::TalkImGoingToNeed>, TakeTinIngot,
@@ -69,12 +67,11 @@ using TinkerTollRetryScene =
            Steps<Say<TalkId::TalkAhYouGotThe>, TakeToll, Message<"He took 77 pieces!">, Say<TalkId::TalkWellICanGet>>,
            Steps<Say<TalkId::TalkHmmYouDontSeem1>, Say<TalkId::TalkBringMe77Pieces1>>>;
 
-using TinkerScript =
-    Choice<PickTinkerBranch, TinkerToolbagScene, TinkerGlaiveScene,
-           Steps<Say<TalkId::TalkHeyYouFoundSome>, Say<TalkId::TalkTooBadItDoesnt>>,
-           Say<TalkId::TalkLetMeKnowIfYouHaveAny>, TinkerIngotScene, TinkerTollRetryScene,
-           Say<TalkId::TalkWellWedBothBetter>,
-           Steps<Say<TalkId::TalkOhATraveller>, Say<TalkId::TalkLetMeKnowIfYouHaveSome>>>;
+using TinkerScript = Choice<PickTinkerBranch, TinkerToolbagScene, TinkerGlaiveScene,
+                            Steps<Say<TalkId::TalkHeyYouFoundSome>, Say<TalkId::TalkTooBadItDoesnt>>,
+                            Say<TalkId::TalkLetMeKnowIfYouHaveAny>, TinkerIngotScene, TinkerTollRetryScene,
+                            Say<TalkId::TalkWellWedBothBetter>,
+                            Steps<Say<TalkId::TalkOhATraveller>, Say<TalkId::TalkLetMeKnowIfYouHaveSome>>>;
 
 using ActorTinker = WithScene<WanderingAnywhere, TinkerScript>;
 
@@ -82,10 +79,9 @@ using ActorTinker = WithScene<WanderingAnywhere, TinkerScript>;
 // Each material is recorded the first time it comes; the smith then names
 // one that is still missing, or says he has everything.
 
-using SmithAfterWoodScene =
-    Choice<PickByWords626365, Steps<Say<TalkId::TalkGreat4>, Say<TalkId::TalkIllGetRightTo>>,
-           Steps<Say<TalkId::TalkAppropriateAsTheImage>, Say<TalkId::TalkWellLetsJustSay>>,
-           Say<TalkId::TalkAndBringAsMuch>, Say<TalkId::TalkIveGotEverythingNow>>;
+using SmithAfterWoodScene = Choice<PickByWords626365, Steps<Say<TalkId::TalkGreat4>, Say<TalkId::TalkIllGetRightTo>>,
+                                   Steps<Say<TalkId::TalkAppropriateAsTheImage>, Say<TalkId::TalkWellLetsJustSay>>,
+                                   Say<TalkId::TalkAndBringAsMuch>, Say<TalkId::TalkIveGotEverythingNow>>;
 
 using SmithWoodScene =
     Choice<PickIfWord64,
@@ -95,8 +91,7 @@ using SmithWoodScene =
 
 using SmithAfterCopperScene =
     Choice<PickByWords626465, Steps<Say<TalkId::TalkPerfect1>, Say<TalkId::TalkICanMakeIt>>,
-           Steps<Say<TalkId::TalkYouveGotToBring>, Say<TalkId::TalkMindYouTheGood>>,
-           Say<TalkId::TalkItllEndUpPretty>,
+           Steps<Say<TalkId::TalkYouveGotToBring>, Say<TalkId::TalkMindYouTheGood>>, Say<TalkId::TalkItllEndUpPretty>,
            Steps<Say<TalkId::TalkButIMakeA>, Say<TalkId::TalkSilence12>, Say<TalkId::TalkNoItsTheOnly>,
                  Say<TalkId::TalkTrustMeItllBe>, Say<TalkId::TalkJustGoGetThe>>>;
 
@@ -118,11 +113,10 @@ using SmithAfterCoalScene =
            Steps<Say<TalkId::TalkAsForTheRest2>, Say<TalkId::TalkCopperIsTheMain>, Say<TalkId::TalkINeedThatOre>>,
            Say<TalkId::TalkItStillNeedsA>>;
 
-using SmithCoalScene =
-    Choice<PickIfWord65,
-           Steps<Say<TalkId::TalkOhThisIsThe>, Say<TalkId::TalkItllBurnCleanAnd>, SetWord65,
-                 Message<"He took the coal!">, SmithAfterCoalScene>,
-           Steps<Say<TalkId::TalkWellNoPointIn>, Message<"He tossed it in a bucket!">>>;
+using SmithCoalScene = Choice<PickIfWord65,
+                              Steps<Say<TalkId::TalkOhThisIsThe>, Say<TalkId::TalkItllBurnCleanAnd>, SetWord65,
+                                    Message<"He took the coal!">, SmithAfterCoalScene>,
+                              Steps<Say<TalkId::TalkWellNoPointIn>, Message<"He tossed it in a bucket!">>>;
 
 // ---- The smith's reactions -----------------------------------------------------------------
 
@@ -133,9 +127,9 @@ using FoodReaction = Choice<PickUnlessToolbag, Say<NoMoreToolbags>, Memories>;
 
 // What the smith keeps of what he is given (every material, even one he
 // has already).
-constexpr int32_t TAKEN_ITEMS[] = {ITEM_GREEN_STICK,  ITEM_PINE_STAFF,   ITEM_BLACK_STAFF, ITEM_SQUISHY_STONE,
+constexpr int32_t TAKEN_ITEMS[] = {ITEM_GREEN_STICK,   ITEM_PINE_STAFF,   ITEM_BLACK_STAFF,  ITEM_SQUISHY_STONE,
                                    ITEM_STRIPED_STONE, ITEM_BLACK_STONE,  ITEM_GREYISH_ROCK, ITEM_ANGRY_ROCK,
-                                   ITEM_SHINY_ROCK,   ITEM_BLACKISH_ROCK};
+                                   ITEM_SHINY_ROCK,    ITEM_BLACKISH_ROCK};
 static_assert(std::size(TAKEN_ITEMS) == 10);
 
 bool smith_takes(int32_t item) {
@@ -159,27 +153,48 @@ class SmithItemReaction : public ItemChoiceAction {
 
   Action& reaction_to(int32_t item) {
     switch (item) {
-      case ITEM_NONE: return empty_row;
-      case ITEM_GREEN_STICK: return green_stick;
-      case ITEM_CRACKED_STICK: return cracked_stick;
-      case ITEM_WILLOW_SWITCH: return willow_switch;
-      case ITEM_PINE_STAFF: return pine_staff;
-      case ITEM_HISSING_STICK: return hissing_stick;
-      case ITEM_BLACK_STAFF: return black_staff;
-      case ITEM_LUMPY_STONE: return lumpy_stone;
-      case ITEM_BROWN_STONE: return brown_stone;
-      case ITEM_SQUISHY_STONE: return squishy_stone;
-      case ITEM_GREY_STONE: return grey_stone;
-      case ITEM_STRIPED_STONE: return striped_stone;
-      case ITEM_BLACK_STONE: return black_stone;
-      case ITEM_GREYISH_ROCK: return greyish_rock;
-      case ITEM_CRYSTAL_ROCK: return crystal_rock;
-      case ITEM_SALTY_ROCK: return salty_rock;
-      case ITEM_ANGRY_ROCK: return angry_rock;
-      case ITEM_SHINY_ROCK: return shiny_rock;
-      case ITEM_BLACKISH_ROCK: return blackish_rock;
-      case ITEM_ROCKFISH: return rockfish;
-      default: return no_interest;
+      case ITEM_NONE:
+        return empty_row;
+      case ITEM_GREEN_STICK:
+        return green_stick;
+      case ITEM_CRACKED_STICK:
+        return cracked_stick;
+      case ITEM_WILLOW_SWITCH:
+        return willow_switch;
+      case ITEM_PINE_STAFF:
+        return pine_staff;
+      case ITEM_HISSING_STICK:
+        return hissing_stick;
+      case ITEM_BLACK_STAFF:
+        return black_staff;
+      case ITEM_LUMPY_STONE:
+        return lumpy_stone;
+      case ITEM_BROWN_STONE:
+        return brown_stone;
+      case ITEM_SQUISHY_STONE:
+        return squishy_stone;
+      case ITEM_GREY_STONE:
+        return grey_stone;
+      case ITEM_STRIPED_STONE:
+        return striped_stone;
+      case ITEM_BLACK_STONE:
+        return black_stone;
+      case ITEM_GREYISH_ROCK:
+        return greyish_rock;
+      case ITEM_CRYSTAL_ROCK:
+        return crystal_rock;
+      case ITEM_SALTY_ROCK:
+        return salty_rock;
+      case ITEM_ANGRY_ROCK:
+        return angry_rock;
+      case ITEM_SHINY_ROCK:
+        return shiny_rock;
+      case ITEM_BLACKISH_ROCK:
+        return blackish_rock;
+      case ITEM_ROCKFISH:
+        return rockfish;
+      default:
+        return no_interest;
     }
   }
 
@@ -207,16 +222,16 @@ class SmithItemReaction : public ItemChoiceAction {
         Say<TalkId::TalkTheirTriumphWouldCreate>, Say<TalkId::TalkIfHeFailsThe>, Say<TalkId::TalkThis2>,
         Say<TalkId::TalkThisIs>, Say<TalkId::TalkQuartz>>
       crystal_rock;
-  FoodReaction<TalkId::TalkEvenIfYouBring3, Steps<Say<TalkId::TalkAhRockSalt>, Say<TalkId::TalkBringsBackMemoriesOf>,
-                                                 Say<TalkId::TalkNowWeJustEat>>>
+  FoodReaction<TalkId::TalkEvenIfYouBring3,
+               Steps<Say<TalkId::TalkAhRockSalt>, Say<TalkId::TalkBringsBackMemoriesOf>, Say<TalkId::TalkNowWeJustEat>>>
       salty_rock;
   Steps<Say<TalkId::TalkSilence11>, Say<TalkId::TalkPutItDownGently>, Say<TalkId::TalkNowWeJustSlowly>,
         Message<"What you do!">>
       angry_rock;
   SmithOreScene shiny_rock;
   Choice<PickIfWord62, SmithSilverOreScene,
-         Steps<Say<TalkId::TalkUm>, Message<"He slipped it into his pocket.">,
-               Say<TalkId::TalkYeahKeepBringingSilver>, Message<"Shifty eyes!">>>
+         Steps<Say<TalkId::TalkUm>, Message<"He slipped it into his pocket.">, Say<TalkId::TalkYeahKeepBringingSilver>,
+               Message<"Shifty eyes!">>>
       blackish_rock;
   FoodReaction<TalkId::TalkEvenIfYouBring1,
                Steps<Say<TalkId::TalkWowTheMinersUsed>, Say<TalkId::TalkTheyreOurLocalDelicacy>,
@@ -229,11 +244,10 @@ class SmithItemReaction : public ItemChoiceAction {
 // smith.
 using SmithGiftScene = SmithItemReaction;
 
-using ActorComeBackInA =
-    WithScene<StandingActor,
-               Choice<PickSmithBranch, SmithToolbagScene,
-                      Steps<Say<TalkId::TalkIHaveEverythingINeedNow>, Say<TalkId::TalkComeBackInA>, SetWord66>,
-                      SmithGiftScene>>;
+using ActorComeBackInA = WithScene<
+    StandingActor,
+    Choice<PickSmithBranch, SmithToolbagScene,
+           Steps<Say<TalkId::TalkIHaveEverythingINeedNow>, Say<TalkId::TalkComeBackInA>, SetWord66>, SmithGiftScene>>;
 
 // The tinker and the smith are one man with one picture.
 constexpr int32_t TINKER_PICTURE = 351;
@@ -253,6 +267,6 @@ void MapTinkerHouse::place_objects(Spawn& spawn) const {
   spawn.place<FlickerProp>(8, 6);
   spawn.place<FlickerProp>(3, 6);
   // His bed.
-  spawn.place<SequenceTalker<SpotActor, 2>>(std::array{TalkId::TalkNowWhyWouldYou, TalkId::TalkStompingOnAStrangers},
-                                            2, 4);
+  spawn.place<SequenceTalker<SpotActor, 2>>(std::array{TalkId::TalkNowWhyWouldYou, TalkId::TalkStompingOnAStrangers}, 2,
+                                            4);
 }

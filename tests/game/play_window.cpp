@@ -111,8 +111,9 @@ void play_loop() {
   g_root_screen->update();
   g_present = g_frame_platform.present;
   g_frame_platform.present = presenting_with_state;
-  g_item_user = [](int32_t id) {
+  g_item_user = [](int32_t id) -> int32_t {
     if (id == ITEM_QUIT) save_settings_and_leave_game();
+    return 0;
   };
   {
     GameTypeRegistry registry;

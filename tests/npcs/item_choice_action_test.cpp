@@ -2,12 +2,13 @@
 // the world, the choice handed to the reaction, Esc, and when the action's
 // owner hears that it ended (only once the reaction has played out).
 
+#include "npcs/item_choice_action.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "npcs/item_choice_action.h"
 #include "npcs/talk.h"
 #include "story/script.h"
 #include "story/story_fixture.h"

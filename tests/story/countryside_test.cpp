@@ -40,8 +40,8 @@ TEST_F(CountrysideTest, areas_place_their_beds_chests_couple_and_book) {
                   "flicker 9,2: talk<StoryTalkMeal>"}));
   EXPECT_EQ(spawned(31, 29, 21),
             (Rows{"sign 28,29 380: \"Cheater!\"", "gold 8,24 k75 11", "gold 3,10 k76 121", "gold 14,2 k77 1331",
-                  "item 25,6 k78 27", "item 43,9 k79 27", "item 38,24 k80 29", "item 45,13 k81 3",
-                  "item 46,14 k82 2", "item 14,22 k83 31"}));
+                  "item 25,6 k78 27", "item 43,9 k79 27", "item 38,24 k80 29", "item 45,13 k81 3", "item 46,14 k82 2",
+                  "item 14,22 k83 31"}));
   EXPECT_EQ(spawned(32, 2, 3),
             (Rows{"linked 2,2 k84: pick_if_no_room_for_book[(give 53 \"Found navigation book!\" skip) | "
                   "(\"Found navigation book!\" \"But you have no room to carry it.\" refill)]"}));

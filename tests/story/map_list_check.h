@@ -192,7 +192,7 @@ class MapListCheck {
 // The object-state words the areas' chests keep, each with the chests that
 // keep it ("area:description").
 inline std::map<int32_t, std::set<std::string>> object_state_owners(RegionTest& test,
-                                                                     const std::vector<int32_t>& areas) {
+                                                                    const std::vector<int32_t>& areas) {
   std::map<int32_t, std::set<std::string>> owners;
   for (int32_t area : areas) {
     const WorldScreen& world = test.entered(area);

@@ -25,11 +25,12 @@ using enum TalkId;
 
 const uint32_t WEAPONS[] = {WEAPON_FARM_HOE, WEAPON_BATTLE_AXE, WEAPON_CEREMONIAL_GLAIVE, WEAPON_BLACK_MATTOCK};
 
-const Rows MONARCHY = said({TalkAh, TalkUnlikeMyIgnobleCompatriots, TalkTheyPlotAgainstMe, TalkOneAmongThemCalls,
-                            TalkInTheseTroubledTimes, TalkMyOrder, TalkImEstablishingAMonarchy, TalkButThatAxeHas,
-                            TalkTheWeaponsMustSeem, TalkTheRawThreatOf, TalkNotFearButAwe,
-                            TalkRatherThanMerelyDangerous, TalkThatWarlikeSteelIs});
-const Rows KEY_GIVEN = joined({said({TalkHere}), {notice("The mayor gave you a storehouse key!")},
+const Rows MONARCHY =
+    said({TalkAh, TalkUnlikeMyIgnobleCompatriots, TalkTheyPlotAgainstMe, TalkOneAmongThemCalls,
+          TalkInTheseTroubledTimes, TalkMyOrder, TalkImEstablishingAMonarchy, TalkButThatAxeHas, TalkTheWeaponsMustSeem,
+          TalkTheRawThreatOf, TalkNotFearButAwe, TalkRatherThanMerelyDangerous, TalkThatWarlikeSteelIs});
+const Rows KEY_GIVEN = joined({said({TalkHere}),
+                               {notice("The mayor gave you a storehouse key!")},
                                said({TalkTakeThisKeyTo, TalkHeWillCraftYou})});
 
 class NamelessIslandTest : public RegionTest {
@@ -235,7 +236,7 @@ TEST_F(NamelessIslandTest, storehouse_door_opens_with_the_key_and_its_neighbour_
   EXPECT_EQ(world().hero_x(), 9);
   EXPECT_EQ(world().hero_y(), 10);
   // Open for good.
-  EXPECT_EQ(spawned(33, 47, 44)[15], "door 48,24 key 52 open");
+  EXPECT_EQ(spawned(33, 47, 44).at(15), "door 48,24 key 52 open");
   enter(33, 48, 25, DIRECTION_UP);
   EXPECT_EQ(talk(), Rows{});
 }
@@ -272,15 +273,30 @@ TEST_F(NamelessIslandTest, random_talks_play_one_branch_each_and_every_branch_co
     std::set<std::string> firsts;
   };
   const Case cases[] = {
-      {"the speaker", 33, 25, 6, DIRECTION_UP, WEAPON_BATTLE_AXE,
+      {"the speaker",
+       33,
+       25,
+       6,
+       DIRECTION_UP,
+       WEAPON_BATTLE_AXE,
        {said(TalkTooLongHaveWe), said(TalkOurMinesAndLumber), said(TalkYouCanTakeOur), said(TalkWhatDoWeWant),
         said(TalkBlameNinjinia), said(TalkIncumbentGerrymandering), said(TalkAVoteForMe), said(TalkILoveThisTown1)}},
-      {"the tavern girl", 38, 4, 5, DIRECTION_UP, WEAPON_FARM_HOE,
+      {"the tavern girl",
+       38,
+       4,
+       5,
+       DIRECTION_UP,
+       WEAPON_FARM_HOE,
        {said(TalkShouldIHaveA), said(TalkBuyMeADrink), said(TalkIDontWantToEnd), said(TalkIGuessIShould),
         said(TalkThisLittleIslandIs), said(TalkWhatTimeIsIt), said(TalkImOnTopOf), said(TalkANamelessLittleVillage),
         said(TalkTellMeAboutThe), said(TalkYoureABitYoung), said(TalkDidIDanceOn), said(TalkSniff),
         said(TalkWhyCantWeVote1), said(TalkButTheyLearnedTo)}},
-      {"the old miner", 38, 3, 6, DIRECTION_LEFT, WEAPON_FARM_HOE,
+      {"the old miner",
+       38,
+       3,
+       6,
+       DIRECTION_LEFT,
+       WEAPON_FARM_HOE,
        {said(TalkSighTimesAreTough), said(TalkWhatKindOfWorld), said(TalkILoveBeer), said(TalkILoveDrinking),
         said(TalkTheresNothingElseTo), said(TalkWhyCantWeVote2), said(TalkIWasTryingTo), said(TalkILoveYouGuys),
         said(TalkILeftMyBest), said(TalkWeUsedToDig)}},
@@ -299,16 +315,16 @@ TEST_F(NamelessIslandTest, random_branches_run_their_whole_sequence) {
   // The speaker's chant, the miner's whole story, one by one.
   g_player_state[PS_WEAPON] = WEAPON_BATTLE_AXE;
   enter(33, 25, 6, DIRECTION_UP);
-  const Rows chant = joined({said({TalkWhatDoWeWant}), {notice("SOME BENCHES!")}, said({TalkWhenDoWeWant}),
-                             {notice("SOON!")}});
+  const Rows chant =
+      joined({said({TalkWhatDoWeWant}), {notice("SOME BENCHES!")}, said({TalkWhenDoWeWant}), {notice("SOON!")}});
   bool chanted = false;
   for (int i = 0; i < 300 && !chanted; ++i) chanted = talk() == chant;
   EXPECT_TRUE(chanted);
 
   enter(38, 3, 6, DIRECTION_LEFT);
   const Rows story = said({TalkWeUsedToDig, TalkIMeanTheyWerent, TalkTheydPullAtEach, TalkEvenWeirderSometimesTheyd,
-                           TalkYouCouldSeeClearly, TalkThenAgainWeCouldnt, TalkTheAncientsLeftA,
-                           TalkWeCouldntKeepThe, TalkIThinkItsTime});
+                           TalkYouCouldSeeClearly, TalkThenAgainWeCouldnt, TalkTheAncientsLeftA, TalkWeCouldntKeepThe,
+                           TalkIThinkItsTime});
   bool told = false;
   for (int i = 0; i < 300 && !told; ++i) told = talk() == story;
   EXPECT_TRUE(told);
@@ -364,19 +380,20 @@ TEST_F(NamelessIslandTest, store_sells_herb_twoleaf_circle_and_blessing) {
 }
 
 TEST_F(NamelessIslandTest, tavern_inn_takes_exactly_twenty_gold_for_the_back_room) {
-  EXPECT_EQ(spawned(38, 7, 6),
-            (Rows{"flicker 7,2", "stand 7,3 N 376: TalkBrrr",
-                  "wander 4,4 W 376: random[TalkShouldIHaveA | TalkBuyMeADrink | TalkIDontWantToEnd | "
-                  "TalkIGuessIShould | TalkThisLittleIslandIs | TalkWhatTimeIsIt | TalkImOnTopOf | "
-                  "(TalkANamelessLittleVillage TalkIWantToSee) | TalkTellMeAboutThe | TalkYoureABitYoung | "
-                  "(TalkDidIDanceOn TalkDidIStartAny) | (TalkSniff TalkIWANTEDTOBE) | TalkWhyCantWeVote1 | "
-                  "TalkButTheyLearnedTo]",
-                  "stand 2,6 N 326: random[TalkSighTimesAreTough | TalkWhatKindOfWorld | TalkILoveBeer | "
-                  "TalkILoveDrinking | TalkTheresNothingElseTo | TalkWhyCantWeVote2 | TalkIWasTryingTo | "
-                  "(TalkILoveYouGuys TalkYouGuysAreThe) | TalkILeftMyBest | (TalkWeUsedToDig TalkIMeanTheyWerent "
-                  "TalkTheydPullAtEach TalkEvenWeirderSometimesTheyd TalkYouCouldSeeClearly TalkThenAgainWeCouldnt "
-                  "TalkTheAncientsLeftA TalkWeCouldntKeepThe TalkIThinkItsTime)]",
-                  "wander 5,6 S 326: TalkWhew TalkThatFireIsToo", "wander 2,3 E 326: talk<StoryTalkWelcomeTraveller>"}));
+  EXPECT_EQ(
+      spawned(38, 7, 6),
+      (Rows{"flicker 7,2", "stand 7,3 N 376: TalkBrrr",
+            "wander 4,4 W 376: random[TalkShouldIHaveA | TalkBuyMeADrink | TalkIDontWantToEnd | "
+            "TalkIGuessIShould | TalkThisLittleIslandIs | TalkWhatTimeIsIt | TalkImOnTopOf | "
+            "(TalkANamelessLittleVillage TalkIWantToSee) | TalkTellMeAboutThe | TalkYoureABitYoung | "
+            "(TalkDidIDanceOn TalkDidIStartAny) | (TalkSniff TalkIWANTEDTOBE) | TalkWhyCantWeVote1 | "
+            "TalkButTheyLearnedTo]",
+            "stand 2,6 N 326: random[TalkSighTimesAreTough | TalkWhatKindOfWorld | TalkILoveBeer | "
+            "TalkILoveDrinking | TalkTheresNothingElseTo | TalkWhyCantWeVote2 | TalkIWasTryingTo | "
+            "(TalkILoveYouGuys TalkYouGuysAreThe) | TalkILeftMyBest | (TalkWeUsedToDig TalkIMeanTheyWerent "
+            "TalkTheydPullAtEach TalkEvenWeirderSometimesTheyd TalkYouCouldSeeClearly TalkThenAgainWeCouldnt "
+            "TalkTheAncientsLeftA TalkWeCouldntKeepThe TalkIThinkItsTime)]",
+            "wander 5,6 S 326: TalkWhew TalkThatFireIsToo", "wander 2,3 E 326: talk<StoryTalkWelcomeTraveller>"}));
   const std::string question = "? " + std::string("   Rest?  (20 GP)");
   // With 19 gold: refused, nothing changes.
   g_player_state[PS_GOLD] = 19;

@@ -20,6 +20,8 @@
 #include "world/placed_object.h"
 #include "world/rest.h"
 #include "world/sleep.h"
+#include "world/spell_shrine.h"
+#include "world/sprite_table.h"
 
 namespace story_test {
 namespace {
@@ -90,6 +92,12 @@ TEST_F(PlacedObjectsTest, each_kind_shows_its_picture_and_takes_its_tile_by_its_
       {"broken statue", [] { return new Statue(1, 0, 2); }, word(statue_word(2), 2),
        {385, 1, false, false, true, false}},
       {"statue of no number", [] { return new Statue(1, 0, 6); }, none, {385, 1, false, false, true, false}},
+      {"shrine of a spell to learn",
+       [] { return new SpellShrine(1, 0, sprite_table(SHRINE_ENTRY), 3, &g_player_state[spell_word(3)]); },
+       word(spell_word(3), 0), {388, 0, false, false, true, true}},
+      {"shrine of a known spell",
+       [] { return new SpellShrine(1, 0, sprite_table(SHRINE_ENTRY), 3, &g_player_state[spell_word(3)]); },
+       word(spell_word(3), 1), {388, 1, false, false, true, true}},
       {"closed crossing", [] { return new StoryCrossing(1, 0); }, word(PS_HEADDRESS_GIVEN, 0),
        {386, 0, false, false, true, false}},
       {"open crossing", [] { return new StoryCrossing(1, 0); }, word(PS_HEADDRESS_GIVEN, 1),

@@ -57,11 +57,13 @@ class TinkerHouseTest : public RegionTest {
 
 // The rows each material's first delivery shows before the smith's word on
 // what is still missing.
-const Rows WOOD = joined({said({TalkPerfect2, TalkItMightBeA, TalkItsRichDarkColor, TalkGoodJob}),
-                          {notice("He put it on his workbench!")}});
-const Rows COPPER = joined({said({TalkCopperOre, TalkGreat3}), {notice("He put it in a crucible!")},
+const Rows WOOD = joined(
+    {said({TalkPerfect2, TalkItMightBeA, TalkItsRichDarkColor, TalkGoodJob}), {notice("He put it on his workbench!")}});
+const Rows COPPER = joined({said({TalkCopperOre, TalkGreat3}),
+                            {notice("He put it in a crucible!")},
                             said({TalkWithTheTinIll, TalkThisShouldBePlenty})});
-const Rows SILVER = joined({said({TalkHardToBelieveThis}), {notice("He put it in a box!")},
+const Rows SILVER = joined({said({TalkHardToBelieveThis}),
+                            {notice("He put it in a box!")},
                             said({TalkThereIsntAnotherSmith, TalkIWontTellYou})});
 const Rows COAL = joined({said({TalkOhThisIsThe, TalkItllBurnCleanAnd}), {notice("He took the coal!")}});
 
@@ -122,8 +124,10 @@ TEST_F(TinkerHouseTest, smith_reacts_to_each_item_and_keeps_the_ones_he_takes) {
        joined({said({TalkPretty}), {notice("He put it on his mantle!")}, said({TalkButNotUseful})}), true},
       {ITEM_BLACK_STONE, false, joined({COAL, said({TalkOfCourseThisIs})}), true},
       {ITEM_GREYISH_ROCK, false,
-       joined({said({TalkThisIsThePlainest, TalkICouldntEvenCall, TalkARock}), {notice("He was bored right to sleep!")},
-               said({TalkZZZZZZZ}), {notice("It was a very boring rock!")}}),
+       joined({said({TalkThisIsThePlainest, TalkICouldntEvenCall, TalkARock}),
+               {notice("He was bored right to sleep!")},
+               said({TalkZZZZZZZ}),
+               {notice("It was a very boring rock!")}}),
        true},
       {ITEM_CRYSTAL_ROCK, false,
        said({TalkFromAncientTimesA, TalkItIsSaidThat, TalkSoTooWillHe, TalkTheirTriumphWouldCreate, TalkIfHeFailsThe,
@@ -274,10 +278,11 @@ TEST_F(TinkerHouseTest, a_material_given_again_is_taken_and_its_word_stays_set) 
       {ITEM_SHINY_ROCK, PS_SMITH_COPPER_ORE,
        joined({said({TalkEh, TalkWeDontReallyNeed}), {notice("He took it anyway!")}})},
       {ITEM_BLACKISH_ROCK, PS_SMITH_SILVER_ORE,
-       joined({said({TalkUm}), {notice("He slipped it into his pocket.")}, said({TalkYeahKeepBringingSilver}),
+       joined({said({TalkUm}),
+               {notice("He slipped it into his pocket.")},
+               said({TalkYeahKeepBringingSilver}),
                {notice("Shifty eyes!")}})},
-      {ITEM_BLACK_STONE, PS_SMITH_COAL,
-       joined({said({TalkWellNoPointIn}), {notice("He tossed it in a bucket!")}})},
+      {ITEM_BLACK_STONE, PS_SMITH_COAL, joined({said({TalkWellNoPointIn}), {notice("He tossed it in a bucket!")}})},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(item_name(c.item));
@@ -294,21 +299,22 @@ TEST_F(TinkerHouseTest, a_material_given_again_is_taken_and_its_word_stays_set) 
 }
 
 TEST_F(TinkerHouseTest, tinker_and_smith_trade_the_three_foods_for_the_toolbag_before_anything_else) {
-  const Rows tinker_trade = joined({said({TalkThis1, TalkYouBroughtHillPotatoes1, TalkIHaventEatenThese1,
-                                          TalkLetMeHaveThem1}),
-                                    {notice("Got toolbag!")}, said({TalkIDoAllOf1, TalkThisShouldHelpYou1})});
-  const Rows smith_trade = joined({said({TalkThis3, TalkYouBroughtHillPotatoes2, TalkIHaventEatenThese2,
-                                         TalkLetMeHaveThem2}),
-                                   {notice("Got toolbag!")}, said({TalkIDoAllOf2, TalkThisShouldHelpYou2})});
+  const Rows tinker_trade =
+      joined({said({TalkThis1, TalkYouBroughtHillPotatoes1, TalkIHaventEatenThese1, TalkLetMeHaveThem1}),
+              {notice("Got toolbag!")},
+              said({TalkIDoAllOf1, TalkThisShouldHelpYou1})});
+  const Rows smith_trade =
+      joined({said({TalkThis3, TalkYouBroughtHillPotatoes2, TalkIHaventEatenThese2, TalkLetMeHaveThem2}),
+              {notice("Got toolbag!")},
+              said({TalkIDoAllOf2, TalkThisShouldHelpYou2})});
   struct Case {
     const char* state;
     uint32_t ingot, toll, forging, glaive;
     bool smith;
   };
   const Case cases[] = {
-      {"start", 0, 0, 0, 0, false},       {"toll owed", 1, 0, 0, 0, false},
-      {"order in hand", 1, 1, 0, 0, true}, {"glaive ready", 1, 1, 1, 0, false},
-      {"errand done", 1, 1, 1, 1, false},
+      {"start", 0, 0, 0, 0, false},        {"toll owed", 1, 0, 0, 0, false},   {"order in hand", 1, 1, 0, 0, true},
+      {"glaive ready", 1, 1, 1, 0, false}, {"errand done", 1, 1, 1, 1, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.state);
@@ -371,12 +377,14 @@ TEST_F(TinkerHouseTest, the_shovel_already_taken_makes_the_tinker_cry_out) {
   EXPECT_EQ(talk(), (Rows{notice("Found shovel!")}));
   EXPECT_EQ(g_object_states[OS_TINKER_SHOVEL], 0u);
   face_the_tinker();
-  EXPECT_EQ(talk(),
-            joined({said({TalkTheMayorWantsMe, TalkWithTHAT, TalkImGoingToNeed}), {notice("He took the ingot.")},
-                    said({TalkWellItsAStart}), {notice("He took 77 gold!")},
-                    said({TalkThatShouldBeEnough, TalkAsForTheOther, TalkIfYouBringMe,
-                          TalkYoullNeedSomeToolsYouCanHaveMy2, TalkMYSHOVEL, TalkDoYouAlwaysJust, TalkThereAreOnlyA,
-                          TalkAsForTheRest1, TalkWellICantSpare})}));
+  EXPECT_EQ(
+      talk(),
+      joined({said({TalkTheMayorWantsMe, TalkWithTHAT, TalkImGoingToNeed}),
+              {notice("He took the ingot.")},
+              said({TalkWellItsAStart}),
+              {notice("He took 77 gold!")},
+              said({TalkThatShouldBeEnough, TalkAsForTheOther, TalkIfYouBringMe, TalkYoullNeedSomeToolsYouCanHaveMy2,
+                    TalkMYSHOVEL, TalkDoYouAlwaysJust, TalkThereAreOnlyA, TalkAsForTheRest1, TalkWellICantSpare})}));
   EXPECT_EQ(g_player_state[PS_GOLD], 423u);
   EXPECT_EQ(g_player_state[PS_TINKER_INGOT_GIVEN], 1u);
   EXPECT_EQ(g_player_state[PS_TINKER_TOLL_PAID], 1u);

@@ -31,6 +31,9 @@ class TinkerErrandTest : public RegionTest {
     enter(36, 6, 4, DIRECTION_RIGHT);
     ASSERT_EQ(describe(world().objects[0]).rfind("stand 7,4 E 351", 0), 0u) << describe(world().objects[0]);
   }
+  // The last row the hero is shown, "" for none.
+  static std::string last(const Rows& rows) { return rows.empty() ? "" : rows.back(); }
+
   Rows give(int32_t item) {
     compact_inventory();
     for (int row = 0; row < CARRIED_SLOTS; ++row) {
@@ -50,7 +53,7 @@ TEST_F(TinkerErrandTest, key_door_ingot_gold_shovel_materials_smith_and_glaive) 
   const Rows proclaimed = talk();
   ASSERT_FALSE(proclaimed.empty());
   EXPECT_EQ(proclaimed.front(), said(TalkAh));
-  EXPECT_EQ(proclaimed.back(), said(TalkHeWillCraftYou));
+  EXPECT_EQ(last(proclaimed), said(TalkHeWillCraftYou));
   EXPECT_EQ(count_item(ITEM_STOREHOUSE_KEY), 1);
   face_the_would_be_king();
   EXPECT_EQ(talk(), said({TalkWell1, TalkUseThatKeyGet, TalkItIsMyRoyal}));
@@ -96,13 +99,12 @@ TEST_F(TinkerErrandTest, key_door_ingot_gold_shovel_materials_smith_and_glaive) 
   EXPECT_EQ(count_item(ITEM_SHOVEL), 1);
 
   // The smith, at his bench, takes the four materials.
-  for (int32_t material : {ITEM_BLACK_STONE, ITEM_BLACK_STAFF, ITEM_BLACKISH_ROCK, ITEM_SHINY_ROCK})
-    add_item(material);
+  for (int32_t material : {ITEM_BLACK_STONE, ITEM_BLACK_STAFF, ITEM_BLACKISH_ROCK, ITEM_SHINY_ROCK}) add_item(material);
   face_the_smith();
-  EXPECT_EQ(give(ITEM_BLACK_STONE).back(), said(TalkOfCourseThisIs));
-  EXPECT_EQ(give(ITEM_BLACK_STAFF).back(), said(TalkWellLetsJustSay));
-  EXPECT_EQ(give(ITEM_BLACKISH_ROCK).back(), said(TalkOfCourseICant));
-  EXPECT_EQ(give(ITEM_SHINY_ROCK).back(), said(TalkICanMakeIt));
+  EXPECT_EQ(last(give(ITEM_BLACK_STONE)), said(TalkOfCourseThisIs));
+  EXPECT_EQ(last(give(ITEM_BLACK_STAFF)), said(TalkWellLetsJustSay));
+  EXPECT_EQ(last(give(ITEM_BLACKISH_ROCK)), said(TalkOfCourseICant));
+  EXPECT_EQ(last(give(ITEM_SHINY_ROCK)), said(TalkICanMakeIt));
   // He has everything: the order is done, and he stays at the bench.
   EXPECT_EQ(g_player_state[PS_SMITH_FORGING], 0u);
   EXPECT_EQ(talk(), said({TalkIHaveEverythingINeedNow, TalkComeBackInA}));
@@ -112,7 +114,8 @@ TEST_F(TinkerErrandTest, key_door_ingot_gold_shovel_materials_smith_and_glaive) 
 
   // Next visit: the tinker again, with the glaive.
   face_the_tinker();
-  EXPECT_EQ(talk(), joined({said({TalkItIsComplete}), {notice("Got Ceremonial Glaive!")},
+  EXPECT_EQ(talk(), joined({said({TalkItIsComplete}),
+                            {notice("Got Ceremonial Glaive!")},
                             said({TalkGoodLuckOutThere, TalkSilence10, TalkIGuessMyJob})}));
   EXPECT_EQ(g_player_state[PS_WEAPON], WEAPON_CEREMONIAL_GLAIVE);
   EXPECT_EQ(g_player_state[PS_GLAIVE_GIVEN], 1u);
@@ -120,8 +123,8 @@ TEST_F(TinkerErrandTest, key_door_ingot_gold_shovel_materials_smith_and_glaive) 
 
   // The monarchy is over: a new mayor in the hall, the would-be king out in
   // the village.
-  EXPECT_EQ(spawned(34, 5, 6)[3], "wander 5,3 S 326 3..7,3..3: TalkILoveBeingMayor");
-  EXPECT_EQ(spawned(33, 47, 44)[10], "wander 44,4 E 335: TalkAhMyFriendAnd TalkButSadlyYouAre TalkJustLetThemWait");
+  EXPECT_EQ(spawned(34, 5, 6).at(3), "wander 5,3 S 326 3..7,3..3: TalkILoveBeingMayor");
+  EXPECT_EQ(spawned(33, 47, 44).at(10), "wander 44,4 E 335: TalkAhMyFriendAnd TalkButSadlyYouAre TalkJustLetThemWait");
 }
 
 TEST_F(TinkerErrandTest, glaive_with_the_toolbag_in_hand_ends_on_good_luck) {
@@ -131,8 +134,8 @@ TEST_F(TinkerErrandTest, glaive_with_the_toolbag_in_hand_ends_on_good_luck) {
   g_player_state[PS_WEAPON] = WEAPON_BATTLE_AXE;
   add_item(ITEM_TOOLBAG);
   face_the_tinker();
-  EXPECT_EQ(talk(), joined({said({TalkItIsComplete}), {notice("Got Ceremonial Glaive!")},
-                            said({TalkGoodLuckOutThere})}));
+  EXPECT_EQ(talk(),
+            joined({said({TalkItIsComplete}), {notice("Got Ceremonial Glaive!")}, said({TalkGoodLuckOutThere})}));
   EXPECT_EQ(g_player_state[PS_WEAPON], WEAPON_CEREMONIAL_GLAIVE);
   EXPECT_EQ(g_player_state[PS_GLAIVE_GIVEN], 1u);
 }
