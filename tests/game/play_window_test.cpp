@@ -173,8 +173,8 @@ TEST_F(PlayWindowTest, a_storyless_trainer_walks_the_endless_forest_and_the_quit
   shoot(x, "5_title_again");
   EXPECT_TRUE(std::filesystem::exists(folder_ + "/playerdata/record0003.txt"));
 
-  // "Exit".
-  ASSERT_TRUE(x.keys({"Return"}));
+  // "Exit Quelmoor", below "Start a New Game".
+  ASSERT_TRUE(x.keys({"Down", "Return"}));
   EXPECT_EQ(x.wait_exit(program, 20s), 0);
 }
 
