@@ -1,6 +1,8 @@
 #include "game/game_play.h"
 
+#include "battle/battle_screen.h"
 #include "battle/kana_keyboard.h"
+#include "battle/quiz_activities.h"
 #include "game/course_builder.h"
 #include "game/game_type.h"
 #include "game/game_type_registry.h"
@@ -103,16 +105,21 @@ void StoryGameType::play(const GamesListEntry& entry) {
   // Opening the logs creates the all-games record, which is what says that
   // the old record was taken over already.
   const bool import_legacy = legacy_record_import_due(slot);
+  // A trainer takes its material's presenter at its making, so the answer
+  // activities must present through them before the first course is built.
+  install_activity_presenters();
   build_course(slot);
   const bool logs_open = open_record_logs(slot);
   if (import_legacy) import_legacy_record();
+  const bool battles = build_story_battle_system();
   prepare_key_caps();
   load_game_state_or_reset(slot);
   bool built = false;
   {
     WorldScreen world;
     g_world = &world;
-    built = g_course_plan != nullptr;
+    // A game whose battles cannot be fought does not start either.
+    built = g_course_plan != nullptr && battles;
     if (!built) {
       g_top_screen = nullptr;
     } else {
@@ -125,6 +132,7 @@ void StoryGameType::play(const GamesListEntry& entry) {
       }
       run_game(logs_open, slot == 0 && g_new_game == 1 ? &help : nullptr);
     }
+    destroy_battle_system();
     close_record_logs();
     free_course();
     close_game_archive();
@@ -141,8 +149,10 @@ void play_trainer_game(GameType& type, int32_t slot, bool with_slot) {
   set_game_mode(0);
   load_game_archive();
   load_game_graphics();
+  install_activity_presenters();
   type.build_course(slot);
   const bool logs_open = with_slot ? open_record_logs(slot) : true;
+  const bool battles = build_battle_system();
   prepare_key_caps();
   if (with_slot) {
     new_player_state_with_supplies();
@@ -153,7 +163,7 @@ void play_trainer_game(GameType& type, int32_t slot, bool with_slot) {
   {
     WorldScreen world;
     g_world = &world;
-    built = g_course_plan != nullptr;
+    built = g_course_plan != nullptr && battles;
     if (!built) {
       g_top_screen = nullptr;
     } else {
@@ -161,6 +171,7 @@ void play_trainer_game(GameType& type, int32_t slot, bool with_slot) {
       world.warp(TRAINER_START);
       run_game(logs_open, nullptr);
     }
+    destroy_battle_system();
     if (with_slot) close_record_logs();
     free_course();
     close_game_archive();

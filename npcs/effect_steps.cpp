@@ -1,7 +1,5 @@
 #include "npcs/effect_steps.h"
 
-#include <cstdio>
-
 #include "battle/egg_nest_action.h"
 #include "world/inventory.h"
 #include "world/item_table.h"
@@ -54,9 +52,4 @@ void TakeSickle::apply() {
 
 void WarpByMachine::execute(WorldScreen* context) {
   if (context != nullptr) context->request_warp(area, x, y, 0);
-}
-
-void note_egg_found() {
-  g_found_item = ITEM_EGG;
-  std::snprintf(g_found_text, sizeof g_found_text, "%s", EGG_FOUND_TEXT);
 }

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "battle/egg_nest_action.h"
 #include "world/action.h"
 
 // A step that makes its change and ends.
@@ -109,9 +110,7 @@ class WarpByMachine : public Action {
   int32_t y;
 };
 
-// The egg for the next won battle: the found item 81, "Found an egg!".
-void note_egg_found();
-
+// The egg chests' hook as a step: note_egg_found (battle/egg_nest_action.h).
 class NoteEggFound : public Action {
  public:
   void execute(WorldScreen*) override { note_egg_found(); }

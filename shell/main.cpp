@@ -12,12 +12,12 @@ int main(int argc, char** argv) {
   install_player_files();
   install_world_rules(save_game_state);
   install_story_windows();
+  // Every trainer a game builds presents its questions through the
+  // battle's answer activities.
+  install_activity_presenters();
   read_command_line(argc, argv);
   // Every world the program builds holds the story's areas.
   install_story_maps();
-  // Every trainer a game builds presents its questions through the battle's
-  // answer activities.
-  install_activity_presenters();
   // Each pass of the main loop shows the game's start menu.
   g_open_title_screen = open_title_screen;
   return start_up(main_loop) ? 0 : 1;

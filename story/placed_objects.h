@@ -13,7 +13,10 @@
 // so it stays emptied for good; or OWN_STATE, a word of the chest itself
 // that is full again on every visit. The flicker props, statues and the
 // crossing are the world's kinds (world/placed_object.h), built the same
-// way: FlickerProp(x, y[, action]), Statue(x, y, n), StoryCrossing(x, y).
+// way: FlickerProp(x, y[, action]), Statue(x, y, n), StoryCrossing(x, y),
+// and the spell shrines of world/spell_shrine.h:
+//
+//   spawn.place<SpellShrine>(x, y, sprite_table(SHRINE_ENTRY), s, &g_player_state[spell_word(s)]);
 
 #include <cstdint>
 

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/battle_screen.h"
 #include "battle/kana_keyboard.h"
 #include "battle/zone_rule.h"
 #include "game/course_builder.h"
@@ -23,6 +24,8 @@
 #include "game/player_files.h"
 #include "learning/course_plan.h"
 #include "learning/course_plans.h"
+#include "learning/question_presenter.h"
+#include "learning/trainer.h"
 #include "learning/record_log.h"
 #include "learning/record_manager.h"
 #include "platform/archive.h"
@@ -52,7 +55,10 @@ struct WorldSeen {
   int32_t area = -1, x = -1, y = -1, facing = 0;
   uint32_t hp = 0;
   int32_t game_mode = -1;
-  bool course = false;
+  // The course and the battle system exist.
+  bool game_built = false;
+  // The field's trainer asks its questions through an answer activity.
+  bool asks_through_activities = false;
 };
 WorldSeen g_world_seen;
 // The texts of the notices on top, each once per stay on top.
@@ -72,7 +78,11 @@ void observing_wait() {
                   g_world->hero.facing,
                   g_player_state[PS_HP],
                   game_mode(),
-                  g_course_plan != nullptr && g_record_manager != nullptr};
+                  g_course_plan != nullptr && g_record_manager != nullptr && g_battle_screen != nullptr};
+  MaterialTrainer* field = g_course_plan != nullptr ? g_course_plan->normal_trainer() : nullptr;
+  QuestionQueue* list = field != nullptr ? field->refill_question_list() : nullptr;
+  const QuestionPresenter* q = list != nullptr ? list->at(0) : nullptr;
+  g_world_seen.asks_through_activities = q != nullptr && q->activity() != nullptr;
 }
 
 class Play : public shell_test::ScreenTest {
@@ -143,6 +153,12 @@ class Play : public shell_test::ScreenTest {
     EXPECT_FALSE(g_record_log.is_open());
     EXPECT_EQ(g_game_graphics_loaded, 0u);
     EXPECT_EQ(g_game_archive.count(), 0u);
+    EXPECT_EQ(g_battle_screen, nullptr);
+    EXPECT_EQ(g_woods_battle, nullptr);
+    EXPECT_EQ(g_field_battle, nullptr);
+    EXPECT_EQ(g_cave_battle, nullptr);
+    EXPECT_EQ(g_water_battle, nullptr);
+    EXPECT_EQ(g_rule_battle, nullptr);
   }
 
   ScratchDir dir;
@@ -177,7 +193,8 @@ TEST_F(Play, a_new_story_game_in_slot_0_shows_the_welcome_pages_over_black_then_
   EXPECT_EQ(tops(), (std::vector<std::string>{"ControlsHelpBox", "FadeIn", "OpeningTalkBox", "WorldScreen"}));
   ASSERT_TRUE(g_world_seen.seen);
   EXPECT_EQ(g_world_seen.game_mode, 1);
-  EXPECT_TRUE(g_world_seen.course);
+  EXPECT_TRUE(g_world_seen.game_built);
+  EXPECT_TRUE(g_world_seen.asks_through_activities);
   // Where the world's construction puts a new hero.
   EXPECT_EQ(g_world_seen.area, START_WARP.area);
   EXPECT_EQ(g_world_seen.x, START_WARP.x);
@@ -236,7 +253,8 @@ TEST_F(Play, a_storyless_game_starts_supplied_in_the_endless_forest_whatever_its
     EXPECT_EQ(g_world_seen.x, 0);
     EXPECT_EQ(g_world_seen.y, 0);
     EXPECT_EQ(g_world_seen.hp, 250u);
-    EXPECT_TRUE(g_world_seen.course);
+    EXPECT_TRUE(g_world_seen.game_built);
+    EXPECT_TRUE(g_world_seen.asks_through_activities);
     expect_game_gone();
   }
   // Its learning record goes to the slot's log all the same.
@@ -252,7 +270,7 @@ TEST_F(Play, a_trainer_game_without_a_slot_starts_with_the_quit_tool_alone_and_k
   ASSERT_TRUE(g_world_seen.seen);
   EXPECT_EQ(g_world_seen.area, ENDLESS_AREA);
   EXPECT_EQ(g_world_seen.hp, 50u);
-  EXPECT_TRUE(g_world_seen.course);
+  EXPECT_TRUE(g_world_seen.game_built);
   EXPECT_FALSE(scratch::path_exists(RECORD_ALL_PATH));
   expect_game_gone();
 }

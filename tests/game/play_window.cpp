@@ -1,18 +1,20 @@
 // A game played in a real window: the program starts as the game does,
-// plays one saved game of the games list (a game type by registry
-// position, a slot) through play_saved_game, and when that returns writes
-// what is left of the game and shows a title pass, until the program is
-// asked to end.
+// with the world's rules and the story's areas, plays one saved game of the
+// games list (a game type by registry position, a slot) through
+// play_saved_game, and when that returns writes what is left of the game
+// and shows the title, until the program is asked to end.
 //
-//   play_window RUN_DIR TYPE SLOT
+//   play_window RUN_DIR TYPE SLOT [woods]
 //
-// The quit tool's effect (leaving the game) is installed here, as the item
-// effects of the world do. After every presented frame whose top screen,
-// page or hero place changed, the program writes RUN_DIR/play_state.txt,
-// one line:
+// With "woods" the slot is first saved asleep in the woods of the home
+// island, so that a story game resumes where slimes come often. After every
+// presented frame whose top screen, page, hero place or question changed,
+// the program writes RUN_DIR/play_state.txt, one line:
 //
-//   top_class page all_shown area x y
+//   top_class page all_shown area x y answer
 //
+// (answer: what the question being asked in a battle takes, typed; "-"
+// when none is asked)
 // and when the game has returned, RUN_DIR/play_report.txt:
 //
 //   quit leave freed|<what is left>
@@ -24,6 +26,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -43,14 +46,20 @@
 #include "shell/frame_driver.h"
 #include "shell/paged_message_box.h"
 #include "shell/start_up.h"
-#include "world/item_table.h"
-#include "world/item_use.h"
+#include "battle/activity.h"
+#include "battle/battle_screen.h"
+#include "learning/material.h"
+#include "story/story_map.h"
+#include "world/areas.h"
+#include "world/player_state.h"
+#include "world/world_rules.h"
 #include "world/world_screen.h"
 
 namespace {
 
 int32_t g_type = 0;
 int32_t g_slot = 0;
+bool g_in_woods = false;
 void (*g_present)() = nullptr;
 std::string g_last_state;
 
@@ -72,14 +81,28 @@ void write_file(const char* name, const std::string& text) {
   std::rename(temporary.c_str(), name);
 }
 
+// The typed answer of the question on show in a battle, or "-".
+std::string asked() {
+  if (g_battle_screen == nullptr || g_top_screen != g_battle_screen.get()) return "-";
+  const auto* activity = dynamic_cast<const QuizActivity*>(g_battle_screen->active_activity());
+  const MaterialEntry* entry = activity != nullptr ? activity->entry() : nullptr;
+  const char* typed = entry != nullptr ? entry->typed_answer() : nullptr;
+  if (typed == nullptr || *typed == '\0') return "-";
+  std::string answer = typed;
+  for (char& c : answer) {
+    if (c == ' ') c = '_';
+  }
+  return answer;
+}
+
 void presenting_with_state() {
   g_present();
   const auto* box = dynamic_cast<const PagedMessageBox*>(g_top_screen);
-  char line[200];
-  std::snprintf(line, sizeof line, "%s %d %d %d %d %d\n", class_name(g_top_screen).c_str(),
+  char line[300];
+  std::snprintf(line, sizeof line, "%s %d %d %d %d %d %s\n", class_name(g_top_screen).c_str(),
                 box != nullptr ? static_cast<int>(box->page) : -1, box != nullptr && box->all_shown() ? 1 : 0,
                 g_world != nullptr ? g_world->area : -1, g_world != nullptr ? g_world->hero.x : 0,
-                g_world != nullptr ? g_world->hero.y : 0);
+                g_world != nullptr ? g_world->hero.y : 0, asked().c_str());
   if (line != g_last_state) {
     write_file("play_state.txt", line);
     g_last_state = line;
@@ -106,15 +129,37 @@ std::string left_over() {
   return left.empty() ? "freed" : left;
 }
 
+// The first woods tile of the home island with woods to its east: the
+// hero can step to and fro between the two.
+WarpRecord woods_of_the_home_island() {
+  const std::unique_ptr<Map> island = create_area_map(g_areas[0]);
+  for (int32_t y = 0; y < island->height; ++y) {
+    for (int32_t x = 0; x + 1 < island->width; ++x) {
+      const bool woods = island->tile_flags(x, y, TILE_FOREST) != 0 && island->tile_flags(x, y, TILE_BLOCKED) == 0;
+      const bool east = island->tile_flags(x + 1, y, TILE_FOREST) != 0 && island->tile_flags(x + 1, y, TILE_BLOCKED) == 0;
+      if (woods && east) return {g_areas[0].id, x, y};
+    }
+  }
+  return {g_areas[0].id, 0, 0};
+}
+
+void save_asleep_in_the_woods() {
+  const WarpRecord woods = woods_of_the_home_island();
+  reset_player_state();
+  g_player_state[PS_SLEEP_MAP] = static_cast<uint32_t>(woods.area);
+  g_player_state[PS_SLEEP_X] = static_cast<uint32_t>(woods.x);
+  g_player_state[PS_SLEEP_Y] = static_cast<uint32_t>(woods.y);
+  g_game_slot = g_slot;
+  save_game_state();
+  g_game_slot = -1;
+}
+
 void play_loop() {
   // The splash says "Ready!" from here on, as when the title is first shown.
   g_root_screen->update();
   g_present = g_frame_platform.present;
   g_frame_platform.present = presenting_with_state;
-  g_item_user = [](int32_t id) -> int32_t {
-    if (id == ITEM_QUIT) save_settings_and_leave_game();
-    return 0;
-  };
+  if (g_in_woods) save_asleep_in_the_woods();
   {
     GameTypeRegistry registry;
     GameType* type = registry.get(g_type);
@@ -142,10 +187,14 @@ void play_loop() {
 
 int main(int argc, char** argv) {
   if (argc < 4 || chdir(argv[1]) != 0) {
-    std::fprintf(stderr, "usage: play_window RUN_DIR TYPE SLOT\n");
+    std::fprintf(stderr, "usage: play_window RUN_DIR TYPE SLOT [woods]\n");
     return 2;
   }
   g_type = std::atoi(argv[2]);
   g_slot = std::atoi(argv[3]);
+  g_in_woods = argc > 4 && std::strcmp(argv[4], "woods") == 0;
+  // As the game's own start: the world's rules and the story's areas.
+  install_world_rules(save_game_state);
+  install_story_maps();
   return start_up(play_loop) ? 0 : 1;
 }

@@ -1,7 +1,9 @@
 // Games played in a real window under Xvfb, driven by keys: a new story
 // game from the welcome pages to the world and out through the closed
-// window, and a storyless trainer in the endless forest, left with the
-// quit tool, back to the title. Each time nothing of the game outlives it.
+// window; a story game resumed in the woods, whose battles are answered;
+// and a storyless trainer whose battles in the endless forest are answered
+// before the quit tool brings the title back. Each time nothing of the game
+// outlives it.
 // The game's own screenshots are kept in build-test/tests/game/play/ to
 // look at.
 
@@ -26,12 +28,13 @@ const std::string SHOTS = QUELMOOR_PLAY_SHOTS;
 struct PlayState {
   std::string top;
   int page = -1, shown = 0, area = -1, x = 0, y = 0;
+  std::string answer;  // "-" when no question is asked
 };
 
 std::optional<PlayState> read_state(const std::string& folder) {
   std::ifstream in(folder + "/play_state.txt");
   PlayState s;
-  if (!(in >> s.top >> s.page >> s.shown >> s.area >> s.x >> s.y)) return std::nullopt;
+  if (!(in >> s.top >> s.page >> s.shown >> s.area >> s.x >> s.y >> s.answer)) return std::nullopt;
   return s;
 }
 
@@ -39,7 +42,7 @@ std::string show(const std::optional<PlayState>& s) {
   if (!s) return "(no state)";
   std::ostringstream out;
   out << s->top << " page " << s->page << (s->shown ? " shown" : "") << ", area " << s->area << " at " << s->x << ","
-      << s->y;
+      << s->y << ", asking " << s->answer;
   return out.str();
 }
 
@@ -90,6 +93,65 @@ class PlayWindowTest : public ::testing::Test {
     const auto after = read_state(folder_);
     if (after && after->top == box) return ::testing::AssertionFailure() << box << " more pages: " << show(after);
     return ::testing::AssertionSuccess();
+  }
+
+  // Answers every question of the battle as it is shown, and turns the
+  // result lines after it, until the world is back on top.
+  ::testing::AssertionResult fight(XvfbSession& x, const std::string& shots, int* answered) {
+    const auto end = std::chrono::steady_clock::now() + 90s;
+    std::string last_answer;
+    auto last_time = std::chrono::steady_clock::now();
+    bool shot = false;
+    while (std::chrono::steady_clock::now() < end) {
+      const auto s = read_state(folder_);
+      const auto now = std::chrono::steady_clock::now();
+      if (!s) {
+        std::this_thread::sleep_for(10ms);
+        continue;
+      }
+      if (s->top == "WorldScreen" && *answered > 0) return ::testing::AssertionSuccess();
+      if (s->top == "BattleScreen" && s->answer != "-") {
+        if (!shot) {
+          shoot(x, shots);
+          shot = true;
+        }
+        // A question not yet answered, or one the typing did not reach.
+        if (s->answer != last_answer || now - last_time > 3s) {
+          std::string typed = s->answer;
+          for (char& c : typed) {
+            if (c == '_') c = ' ';
+          }
+          if (!x.xdotool({"type", "--delay", "30", typed}) || !x.keys({"Return"}))
+            return ::testing::AssertionFailure() << "typing " << typed;
+          last_answer = s->answer;
+          last_time = now;
+          ++*answered;
+        }
+      } else if (s->top != "BattleScreen" && s->top != "WorldScreen") {
+        // The result lines; a key in a transition does nothing.
+        if (now - last_time > 400ms) {
+          x.keys({"space"});
+          last_time = now;
+        }
+      }
+      std::this_thread::sleep_for(20ms);
+    }
+    shoot(x, shots + "_unended");
+    return ::testing::AssertionFailure() << "the battle never ended: " << show(read_state(folder_));
+  }
+
+  // Steps to and fro between (x0, y) and the tile east of it, a tap a
+  // step, until a battle starts.
+  ::testing::AssertionResult walk_until_a_battle(XvfbSession& x, int x0) {
+    for (int step = 0; step < 200; ++step) {
+      const auto here = read_state(folder_);
+      if (!here) return ::testing::AssertionFailure() << "no state";
+      if (here->top != "WorldScreen") return ::testing::AssertionSuccess();
+      const int from = here->x;
+      x.keys({from <= x0 ? "Right" : "Left"});
+      wait_for(folder_, [&](const PlayState& s) { return s.x != from || s.top != "WorldScreen"; }, 2s);
+    }
+    return ::testing::AssertionFailure() << "no battle in 200 steps: " << show(read_state(folder_));
   }
 
   Picture shoot(XvfbSession& x, const std::string& name) {
@@ -159,23 +221,71 @@ TEST_F(PlayWindowTest, a_storyless_trainer_walks_the_endless_forest_and_the_quit
   EXPECT_EQ(forest->y, 0);
   shoot(x, "4_forest");
 
-  // West off the corner of the two-by-two area and on: no edge stops him.
-  ASSERT_TRUE(x.xdotool({"keydown", "Left"}));
-  const auto walked = wait_for(folder_, [](const PlayState& s) { return s.x <= -4; });
-  x.xdotool({"keyup", "Left"});
-  ASSERT_TRUE(walked && walked->x <= -4) << show(walked);
-  EXPECT_EQ(walked->area, 43);
+  // West off the corner of the two-by-two area and on: no edge stops him,
+  // and in the woods slimes come soon.
+  int answered = 0;
+  for (int battle = 1; battle <= 2; ++battle) {
+    SCOPED_TRACE(battle);
+    ASSERT_TRUE(x.xdotool({"keydown", "Left"}));
+    const auto met = wait_for(folder_, [](const PlayState& s) { return s.top != "WorldScreen"; }, 60s);
+    x.xdotool({"keyup", "Left"});
+    ASSERT_TRUE(met && met->top != "WorldScreen") << show(met);
+    ASSERT_TRUE(fight(x, "5_forest_battle_" + std::to_string(battle), &answered));
+  }
+  const auto after = read_state(folder_);
+  ASSERT_TRUE(after);
+  EXPECT_EQ(after->area, 43);
+  EXPECT_LT(after->x, 0) << "walked on west past the area's corner";
+  shoot(x, "6_forest_after_the_battles");
+  // The answers went into the learning record, the slot's and every game's.
+  EXPECT_GT(std::filesystem::file_size(folder_ + "/playerdata/record_all.txt"), 0u);
+  EXPECT_GT(std::filesystem::file_size(folder_ + "/playerdata/record0003.txt"), 0u);
 
   ASSERT_TRUE(x.keys({"Return"}));
   EXPECT_EQ(read_report(folder_), "0 1 freed");
   const auto title = wait_for(folder_, [](const PlayState& s) { return s.top == "TitleScreen"; });
   ASSERT_TRUE(title && title->top == "TitleScreen") << show(title);
-  shoot(x, "5_title_again");
-  EXPECT_TRUE(std::filesystem::exists(folder_ + "/playerdata/record0003.txt"));
+  shoot(x, "7_title_again");
 
-  // "Exit Quelmoor", below "Start a New Game".
+  // The games list holds nothing, so the start menu is "Start a New Game"
+  // and "Exit Quelmoor".
   ASSERT_TRUE(x.keys({"Down", "Return"}));
   EXPECT_EQ(x.wait_exit(program, 20s), 0);
+}
+
+TEST_F(PlayWindowTest, a_story_game_resumed_in_the_woods_fights_its_battles_and_ends_with_the_window) {
+  XvfbSession x(1024, 768);
+  ASSERT_TRUE(x.ok()) << x.error();
+  // "Standard (no kana)" in slot 1, saved asleep in the home island's woods.
+  const pid_t program = x.start({QUELMOOR_PLAY_WINDOW, folder_, "4", "1", "woods"}, folder_);
+  ASSERT_NE(program, -1);
+  ASSERT_FALSE(focused_window(x, 20s).empty());
+
+  // The morning's notices, then the world.
+  const auto end = std::chrono::steady_clock::now() + 20s;
+  std::optional<PlayState> awake;
+  while (std::chrono::steady_clock::now() < end) {
+    awake = read_state(folder_);
+    if (awake && awake->top == "WorldScreen") break;
+    if (awake && awake->top.find("Notice") != std::string::npos) x.keys({"space"});
+    std::this_thread::sleep_for(400ms);
+  }
+  ASSERT_TRUE(awake && awake->top == "WorldScreen") << show(awake);
+  EXPECT_EQ(awake->area, 0);
+  shoot(x, "8_woods_of_the_home_island");
+
+  int answered = 0;
+  const int x0 = awake->x;
+  for (int battle = 1; battle <= 2; ++battle) {
+    SCOPED_TRACE(battle);
+    ASSERT_TRUE(walk_until_a_battle(x, x0));
+    ASSERT_TRUE(fight(x, "9_story_battle_" + std::to_string(battle), &answered));
+  }
+  EXPECT_GT(std::filesystem::file_size(folder_ + "/playerdata/record0001.txt"), 0u);
+
+  ASSERT_TRUE(x.keys({"ctrl+q"}));
+  EXPECT_EQ(x.wait_exit(program, 20s), 0);
+  EXPECT_EQ(read_report(folder_, 1s), "1 1 freed");
 }
 
 }  // namespace

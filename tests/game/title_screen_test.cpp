@@ -80,6 +80,13 @@ bool record_play(const GameTypeList&, const GamesListEntry& entry) {
   return true;
 }
 
+// Null when no screen is on top, so that a wrong answer fails the case
+// instead of ending the run.
+ScreenBase* parent_of_top() {
+  const auto* top = dynamic_cast<const Screen*>(g_top_screen);
+  return top != nullptr ? top->parent : nullptr;
+}
+
 std::string top_notice() {
   const auto* notice = dynamic_cast<const NoticeBox*>(g_top_screen);
   return notice != nullptr ? notice->text : "";
@@ -238,7 +245,7 @@ TEST_F(TitleTest, each_entry_opens_its_screen_over_the_root_or_refuses_with_a_no
     } else {
       ASSERT_NE(g_top_screen, nullptr) << c.what;
       EXPECT_EQ(typeid(*g_top_screen), *c.screen) << c.what;
-      EXPECT_EQ(dynamic_cast<Screen*>(g_top_screen)->parent, root.get()) << c.what << ": Esc ends the pass";
+      EXPECT_EQ(parent_of_top(), root.get()) << c.what << ": Esc ends the pass";
     }
     EXPECT_EQ(scratch::read_file(GAMES_LIST_PATH), before) << c.what << ": nothing written";
     EXPECT_TRUE(g_played.empty()) << c.what;
@@ -481,7 +488,7 @@ TEST_F(TitleTest, a_recovered_game_that_cannot_load_is_back_on_the_list_and_told
   press(SDLK_DOWN);
   press(13);
   EXPECT_EQ(top_notice(), LOAD_ERROR);
-  EXPECT_EQ(dynamic_cast<Screen*>(g_top_screen)->parent, root.get());
+  EXPECT_EQ(parent_of_top(), root.get());
   EXPECT_TRUE(g_played.empty());
   EXPECT_EQ(ranks_in_file(), (std::vector<int>{2, 1}));
 }
@@ -541,7 +548,7 @@ TEST_F(TitleTest, a_list_that_cannot_be_saved_is_told_and_nothing_is_played) {
     activate(c.entry);
     for (int k : c.keys) press(k);
     EXPECT_EQ(top_notice(), WRITE_ERROR) << c.what;
-    EXPECT_EQ(dynamic_cast<Screen*>(g_top_screen)->parent, root.get()) << c.what;
+    EXPECT_EQ(parent_of_top(), root.get()) << c.what;
     EXPECT_TRUE(g_played.empty()) << c.what;
     EXPECT_EQ(scratch::read_file(GAMES_LIST_PATH), file) << c.what;
     std::filesystem::remove_all(std::string(GAMES_LIST_PATH) + ".tmp");
@@ -743,7 +750,7 @@ TEST_F(LabelTest, a_game_the_list_cannot_take_is_told_and_not_played) {
     open_prompt();
     type({'N', 'e', 'w', 13});
     EXPECT_EQ(top_notice(), c.notice) << c.what;
-    EXPECT_EQ(dynamic_cast<Screen*>(g_top_screen)->parent, root.get()) << c.what;
+    EXPECT_EQ(parent_of_top(), root.get()) << c.what;
     EXPECT_TRUE(g_played.empty()) << c.what;
     EXPECT_EQ(scratch::read_file(GAMES_LIST_PATH), c.file) << c.what;
     std::filesystem::remove_all(std::string(GAMES_LIST_PATH) + ".tmp");

@@ -100,80 +100,85 @@ TEST_F(TinkerHouseTest, smith_stands_at_the_bench_only_while_the_order_is_in_han
 TEST_F(TinkerHouseTest, smith_reacts_to_each_item_and_keeps_the_ones_he_takes) {
   struct Case {
     int32_t item;
-    bool toolbag;
     Rows reaction;
     bool taken;
+    // What he says instead while the hero has the toolbag; empty: the same.
+    Rows with_toolbag = {};
   };
   const Rows no_interest = said({TalkIHaveNoInterest});
   const Case cases[] = {
-      {ITEM_NONE, false, said({TalkDontWasteMyTimeIsland}), false},
-      {ITEM_GREEN_STICK, false,
+      {ITEM_NONE, said({TalkDontWasteMyTimeIsland}), false},
+      {ITEM_GREEN_STICK,
        joined({said({TalkThatsNoGoodIts}), {notice("He threw it away!")}, said({TalkYouNeedGoodSeasoned})}), true},
-      {ITEM_CRACKED_STICK, false, said({TalkSilence13}), false},
-      {ITEM_WILLOW_SWITCH, false, said({TalkAJoke, TalkBringAnotherOneOf}), false},
-      {ITEM_PINE_STAFF, false, joined({said({TalkFirewood}), {notice("He tossed it in the fire!")}}), true},
-      {ITEM_HISSING_STICK, false, said({TalkAAAAAAAGetItAway}), false},
-      {ITEM_BLACK_STAFF, false, joined({WOOD, said({TalkAppropriateAsTheImage, TalkWellLetsJustSay})}), true},
-      {ITEM_LUMPY_STONE, false, said({TalkIHaventSeenHill}), false},
-      {ITEM_LUMPY_STONE, true, said({TalkEvenIfYouBring2}), false},
-      {ITEM_BROWN_STONE, false, said({TalkHmm, TalkWellItsCoal, TalkButItsTerribleCoal, TalkICantUseIt}), false},
-      {ITEM_SQUISHY_STONE, false,
+      {ITEM_CRACKED_STICK, said({TalkSilence13}), false},
+      {ITEM_WILLOW_SWITCH, said({TalkAJoke, TalkBringAnotherOneOf}), false},
+      {ITEM_PINE_STAFF, joined({said({TalkFirewood}), {notice("He tossed it in the fire!")}}), true},
+      {ITEM_HISSING_STICK, said({TalkAAAAAAAGetItAway}), false},
+      {ITEM_BLACK_STAFF, joined({WOOD, said({TalkAppropriateAsTheImage, TalkWellLetsJustSay})}), true},
+      {ITEM_LUMPY_STONE, said({TalkIHaventSeenHill}), false, said({TalkEvenIfYouBring2})},
+      {ITEM_BROWN_STONE, said({TalkHmm, TalkWellItsCoal, TalkButItsTerribleCoal, TalkICantUseIt}), false},
+      {ITEM_SQUISHY_STONE,
        joined({said({TalkClod}), {notice("Description or insult?!"), notice("Anyway, it broke up.")}}), true},
-      {ITEM_GREY_STONE, false, said({TalkSurentisAFineStone}), false},
-      {ITEM_STRIPED_STONE, false,
+      {ITEM_GREY_STONE, said({TalkSurentisAFineStone}), false},
+      {ITEM_STRIPED_STONE,
        joined({said({TalkPretty}), {notice("He put it on his mantle!")}, said({TalkButNotUseful})}), true},
-      {ITEM_BLACK_STONE, false, joined({COAL, said({TalkOfCourseThisIs})}), true},
-      {ITEM_GREYISH_ROCK, false,
+      {ITEM_BLACK_STONE, joined({COAL, said({TalkOfCourseThisIs})}), true},
+      {ITEM_GREYISH_ROCK,
        joined({said({TalkThisIsThePlainest, TalkICouldntEvenCall, TalkARock}),
                {notice("He was bored right to sleep!")},
                said({TalkZZZZZZZ}),
                {notice("It was a very boring rock!")}}),
        true},
-      {ITEM_CRYSTAL_ROCK, false,
+      {ITEM_CRYSTAL_ROCK,
        said({TalkFromAncientTimesA, TalkItIsSaidThat, TalkSoTooWillHe, TalkTheirTriumphWouldCreate, TalkIfHeFailsThe,
              TalkThis2, TalkThisIs, TalkQuartz}),
        false},
-      {ITEM_SALTY_ROCK, false, said({TalkAhRockSalt, TalkBringsBackMemoriesOf, TalkNowWeJustEat}), false},
-      {ITEM_SALTY_ROCK, true, said({TalkEvenIfYouBring3}), false},
-      {ITEM_ANGRY_ROCK, false,
+      {ITEM_SALTY_ROCK, said({TalkAhRockSalt, TalkBringsBackMemoriesOf, TalkNowWeJustEat}), false,
+       said({TalkEvenIfYouBring3})},
+      {ITEM_ANGRY_ROCK,
        joined({said({TalkSilence11, TalkPutItDownGently, TalkNowWeJustSlowly}), {notice("What you do!")}}), true},
-      {ITEM_SHINY_ROCK, false, joined({COPPER, said({TalkYouveGotToBring, TalkMindYouTheGood})}), true},
-      {ITEM_BLACKISH_ROCK, false, joined({SILVER, said({TalkImStillGoingTo})}), true},
-      {ITEM_ROCKFISH, false, said({TalkWowTheMinersUsed, TalkTheyreOurLocalDelicacy, TalkIfOnlyYouBrought}), false},
-      {ITEM_ROCKFISH, true, said({TalkEvenIfYouBring1}), false},
-      // Anything else stays with the hero: a herb, a key, a tool.
-      {ITEM_HERB, false, no_interest, false},
-      {ITEM_STOREHOUSE_KEY, false, no_interest, false},
-      {ITEM_SHOVEL, false, no_interest, false},
-      {ITEM_TOOLBAG, true, no_interest, false},
+      {ITEM_SHINY_ROCK, joined({COPPER, said({TalkYouveGotToBring, TalkMindYouTheGood})}), true},
+      {ITEM_BLACKISH_ROCK, joined({SILVER, said({TalkImStillGoingTo})}), true},
+      {ITEM_ROCKFISH, said({TalkWowTheMinersUsed, TalkTheyreOurLocalDelicacy, TalkIfOnlyYouBrought}), false,
+       said({TalkEvenIfYouBring1})},
+      // Anything else stays with the hero: a herb, a key, a tool, the bag.
+      {ITEM_HERB, no_interest, false},
+      {ITEM_STOREHOUSE_KEY, no_interest, false},
+      {ITEM_SHOVEL, no_interest, false},
+      {ITEM_TOOLBAG, no_interest, false},
   };
-  for (const Case& c : cases) {
-    reset_player_state();
-    SCOPED_TRACE(std::string(item_name(c.item)) + (c.toolbag ? ", with the toolbag" : ""));
-    if (c.item != ITEM_NONE && c.item != ITEM_TOOLBAG) {
-      add_item(c.item);
-      add_item(c.item);  // only one copy is ever taken
+  for (bool toolbag : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(item_name(c.item)) + (toolbag ? ", with the toolbag" : ""));
+      reset_player_state();
+      if (toolbag || c.item == ITEM_TOOLBAG) add_item(ITEM_TOOLBAG);
+      if (c.item != ITEM_NONE && c.item != ITEM_TOOLBAG) {
+        add_item(c.item);
+        if (toolbag && item_is_tool(c.item)) {
+          // The toolbag takes one of each tool (the willow switch, the
+          // shovel): the smith's list never shows that one.
+          EXPECT_EQ(row_of(c.item), -1);
+        }
+        // A second copy: only one is ever taken (a second tool stays among
+        // the carried items, where the smith sees it).
+        add_item(c.item);
+      }
+      face_the_smith();
+      const int32_t before = c.item != ITEM_NONE ? count_item(c.item) : 0;
+      const uint32_t gold = g_player_state[PS_GOLD];
+      // The item's row; for ITEM_NONE the first empty one.
+      const int row = row_of(c.item);
+      ASSERT_GE(row, 0);
+      const Rows& reaction = toolbag && !c.with_toolbag.empty() ? c.with_toolbag : c.reaction;
+      EXPECT_EQ(talk({row}), joined({{std::string("> ") + item_name(c.item)}, reaction}));
+      if (c.item != ITEM_NONE) {
+        EXPECT_EQ(count_item(c.item), before - (c.taken ? 1 : 0));
+      }
+      EXPECT_EQ(count_item(ITEM_TOOLBAG), toolbag || c.item == ITEM_TOOLBAG ? 1 : 0);
+      EXPECT_EQ(g_player_state[PS_GOLD], gold);
+      EXPECT_TRUE(world_on_top());
     }
-    if (c.toolbag) add_item(ITEM_TOOLBAG);
-    face_the_smith();
-    const int32_t before = c.item != ITEM_NONE ? count_item(c.item) : 0;
-    const uint32_t gold = g_player_state[PS_GOLD];
-    // With nothing carried, the first row is empty.
-    const int row = c.item == ITEM_NONE ? 0 : row_of(c.item);
-    ASSERT_GE(row, 0);
-    EXPECT_EQ(talk({row}), joined({{std::string("> ") + item_name(c.item)}, c.reaction}));
-    if (c.item != ITEM_NONE) {
-      EXPECT_EQ(count_item(c.item), before - (c.taken ? 1 : 0));
-    }
-    EXPECT_EQ(count_item(ITEM_TOOLBAG), c.toolbag ? 1 : 0);
-    EXPECT_EQ(g_player_state[PS_GOLD], gold);
-    EXPECT_TRUE(world_on_top());
   }
-  // The toolbag takes the willow switch, a tool: the smith never sees it.
-  reset_player_state();
-  add_item(ITEM_TOOLBAG);
-  add_item(ITEM_WILLOW_SWITCH);
-  EXPECT_EQ(row_of(ITEM_WILLOW_SWITCH), -1);
 }
 
 TEST_F(TinkerHouseTest, escape_on_the_smith_s_list_gives_nothing_and_changes_nothing) {

@@ -100,6 +100,7 @@ TEST_F(StatueShrineTest, a_statue_cracks_after_its_won_battle_only_and_breaks_at
   statue.on_basic_action(world());
   EXPECT_EQ(g_top_screen, &world()) << "no battle";
   EXPECT_EQ(g_battle_followup, nullptr) << "nothing waits for a later battle";
+  EXPECT_EQ(statue_cracked(1, &word), 0) << "a fight that did not start is no success";
   rule_->lists = true;
   g_forced_encounter = 1 + 4;  // a battle of the rule elsewhere, won: it cracks nothing
   request_battle();
@@ -133,6 +134,7 @@ TEST_F(StatueShrineTest, a_spell_is_learned_after_its_won_trial_only) {
   EXPECT_EQ(g_top_screen, &world()) << "a rule without trials starts none";
   EXPECT_EQ(g_battle_followup, nullptr);
   EXPECT_EQ(word, 0u);
+  EXPECT_FALSE(learn_spell(6, &word));
 
   rule_->trials = true;
   shrine.on_touch(world());

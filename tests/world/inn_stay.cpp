@@ -145,6 +145,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   g_start_gold = argc > 2 ? static_cast<uint32_t>(std::strtoul(argv[2], nullptr, 10)) : 0;
+  install_player_files();
   install_world_rules(save_game_state);
   g_game_slot = 0;
   return start_up(play_loop) ? 0 : 1;

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/settings.h"
 #include "world/encounter_rule.h"
 #include "world/game_menu.h"
 #include "world/inventory.h"
@@ -290,17 +289,11 @@ TEST_F(ItemEffects, the_chronolabe_shows_its_keys_and_the_toolbag_its_menu) {
 }
 
 TEST_F(ItemEffects, enter_to_quit_leaves_the_game) {
-  // The settings are saved through the player files' hook on the way out.
-  static int settings_saves = 0;
-  settings_saves = 0;
-  const auto saved_hook = g_save_settings_hook;
-  g_save_settings_hook = [] { return ++settings_saves, 1; };
   stand({});
   use_item(ITEM_QUIT);
-  g_save_settings_hook = saved_hook;
   EXPECT_EQ(g_leave_game, 1u);
   EXPECT_EQ(g_top_screen, nullptr);
-  EXPECT_EQ(settings_saves, 1);
+  EXPECT_TRUE(scratch::path_exists(SETTINGS_FILE_PATH));
 }
 
 TEST_F(ItemEffects, the_sleeping_potion_takes_exactly_its_own_slot_out_before_the_game_is_saved) {

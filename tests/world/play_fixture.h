@@ -40,10 +40,14 @@ class PlayTest : public WorldTest {
   void SetUp() override {
     WorldTest::SetUp();
     scratch_ = std::make_unique<ScratchDir>();
+    // Leaving the game saves the settings through the player files, as in
+    // the program.
+    install_player_files();
     set_wall_clock_source(play_clock);
     g_clock_ahead = 0;
     g_clock_behind = 0;
     g_last_game_time = PLAY_NOW;
+    install_player_files();
     install_world_rules(save_game_state);
     g_game_slot = 0;
     g_world = world_.get();
