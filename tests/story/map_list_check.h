@@ -35,6 +35,10 @@ inline std::string point_kind(const MapObject* object) {
   }
   if (auto* flicker = dynamic_cast<const FlickerProp*>(object)) return flicker->action != nullptr ? "fixture" : "prop";
   if (dynamic_cast<const PlainProp*>(object) != nullptr) return "prop";
+  if (dynamic_cast<const StoryCrossing*>(object) != nullptr) return "crossing";
+  if (dynamic_cast<const ShrineObject*>(object) != nullptr) return "touch";
+  if (dynamic_cast<const Statue*>(object) != nullptr) return "statue";
+  if (dynamic_cast<const WallMarker*>(object) != nullptr) return "wall_marker";
   if (dynamic_cast<const PlacedObject*>(object) != nullptr) return "chest";
   return "?";
 }
@@ -105,44 +109,51 @@ class MapListCheck {
   // with the list. A tile marker seen under one group of states only
   // stands in that group's set (the walls of the home village).
   void visit(RegionTest& test, const std::string& group = "") {
-    ++states_;
     for (int32_t area : areas_) {
       SCOPED_TRACE("area " + std::to_string(area));
-      const WorldScreen& world = test.entered(area);
-      std::vector<const MapPoint*> unused;
-      for (const MapPoint& p : listed_)
-        if (p.area == area && p.kind != "arrive" && p.kind != "ship") unused.push_back(&p);
-      for (int32_t i = 0; i < world.object_total; ++i) {
-        const Placed placed = placed_point(area, world.objects[i]);
-        // The list's point for this object: same tile, a fitting kind, and
-        // each point standing for one object of the spawn.
-        auto match = std::find_if(unused.begin(), unused.end(), [&](const MapPoint* p) {
-          return same_place(*p, placed.point) && kinds_fit(p->kind, placed.point.kind);
-        });
-        if (match == unused.end()) {
-          ADD_FAILURE() << placed.description << " is not in the map list as a " << placed.point.kind;
-          continue;
-        }
-        Placed as_listed = placed;
-        as_listed.point.kind = (*match)->kind;
-        if ((*match)->kind == "sealed") {
-          as_listed.point.has_rect = true;
-          as_listed.point.x0 = (*match)->x0, as_listed.point.x1 = (*match)->x1;
-          as_listed.point.y0 = (*match)->y0, as_listed.point.y1 = (*match)->y1;
-          as_listed.point.size = (*match)->size;
-        }
-        unused.erase(match);
-        Seen& s = seen_[{area, placed.point.x, placed.point.y, placed.description}];
-        s.placed = as_listed;
-        s.states += 1;
-        s.groups.insert(group);
-      }
-      for (const MapPoint* p : unused) {
-        if (!p->cond && p->set.empty())
-          ADD_FAILURE() << "the map list's " << p->kind << " at " << p->x << "," << p->y << " (" << p->name
-                        << ") is not placed";
-      }
+      visit_area(test, area, group);
     }
+  }
+
+  // One more story state of one area, for a check whose areas depend on
+  // different things; answers the world as the area was entered.
+  const WorldScreen& visit_area(RegionTest& test, int32_t area, const std::string& group = "") {
+    ++states_[area];
+    const WorldScreen& world = test.entered(area);
+    std::vector<const MapPoint*> unused;
+    for (const MapPoint& p : listed_)
+      if (p.area == area && p.kind != "arrive" && p.kind != "ship") unused.push_back(&p);
+    for (int32_t i = 0; i < world.object_total; ++i) {
+      const Placed placed = placed_point(area, world.objects[i]);
+      // The list's point for this object: same tile, a fitting kind, and
+      // each point standing for one object of the spawn.
+      auto match = std::find_if(unused.begin(), unused.end(), [&](const MapPoint* p) {
+        return same_place(*p, placed.point) && kinds_fit(p->kind, placed.point.kind);
+      });
+      if (match == unused.end()) {
+        ADD_FAILURE() << placed.description << " is not in the map list as a " << placed.point.kind;
+        continue;
+      }
+      Placed as_listed = placed;
+      as_listed.point.kind = (*match)->kind;
+      if ((*match)->kind == "sealed") {
+        as_listed.point.has_rect = true;
+        as_listed.point.x0 = (*match)->x0, as_listed.point.x1 = (*match)->x1;
+        as_listed.point.y0 = (*match)->y0, as_listed.point.y1 = (*match)->y1;
+        as_listed.point.size = (*match)->size;
+      }
+      unused.erase(match);
+      Seen& s = seen_[{area, placed.point.x, placed.point.y, placed.description}];
+      s.placed = as_listed;
+      s.states += 1;
+      s.groups.insert(group);
+    }
+    for (const MapPoint* p : unused) {
+      if (!p->cond && p->set.empty())
+        ADD_FAILURE() << "the map list's " << p->kind << " at " << p->x << "," << p->y << " (" << p->name
+                      << ") is not placed";
+    }
+    return world;
   }
 
   // The world's checks on the list's points outside the region and the
@@ -155,7 +166,7 @@ class MapListCheck {
     }
     for (const auto& [key, s] : seen_) {
       MapPoint p = s.placed.point;
-      if (s.states < states_) {
+      if (s.states < states_.at(std::get<0>(key))) {
         p.cond = true;
         if (p.kind == "tile_marker" && s.groups.size() == 1) p.set = *s.groups.begin();
       }
@@ -175,7 +186,7 @@ class MapListCheck {
   std::set<int32_t> areas_;
   std::vector<MapPoint> listed_;
   std::map<std::tuple<int32_t, int32_t, int32_t, std::string>, Seen> seen_;
-  int states_ = 0;
+  std::map<int32_t, int> states_;  // the states each area was visited in
 };
 
 // The object-state words the areas' chests keep, each with the chests that

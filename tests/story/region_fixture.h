@@ -13,6 +13,9 @@
 //   linked 31,9 k15: ... / prop 9,12 / flicker 16,5[: ...] / stash 51,11 42
 //   marker 44,5 226 (the tile picture) / bed 1,2 rest 1
 //   sign 47,24 381: "text" (its picture) / door 48,24 key 52[ open] / chest 4,2: ...
+//   machine 37,1 to 56 17,1 / sleep 46,36 / egg 3,2 own / crossing 46,36 /
+//   wall 26,32 / statue 9,16 382 n0 w93 (picture, number, state word) /
+//   shrine 9,11 spell 1 w102
 // An action: a fixed talk's name; (a b) a sequence (a sequence of one is
 // its step); rule[a | b] a switch;
 // window<Class> or talk<Class> a story window; "text" a message; give n,
@@ -42,6 +45,8 @@
 #include "story/touch_objects.h"
 #include "world/encounter.h"
 #include "world/player_state.h"
+#include "world/sleep.h"
+#include "world/spell_shrine.h"
 #include "world/sprite_table.h"
 #include "world/tile_palette.h"
 #include "world/world_screen.h"
@@ -125,6 +130,8 @@ inline std::string rule_of(const Action& node) {
       {"pick_by_words_62_63_64", [](const Action& a) { return dynamic_cast<const PickByWords626364*>(&a) != nullptr; }},
       {"pick_tinker_branch", [](const Action& a) { return dynamic_cast<const PickTinkerBranch*>(&a) != nullptr; }},
       {"pick_smith_branch", [](const Action& a) { return dynamic_cast<const PickSmithBranch*>(&a) != nullptr; }},
+      {"pick_unless_headdress", [](const Action& a) { return dynamic_cast<const PickUnlessHeaddress*>(&a) != nullptr; }},
+      {"pick_by_sickle_errand", [](const Action& a) { return dynamic_cast<const PickBySickleErrand*>(&a) != nullptr; }},
       {"random", [](const Action& a) { return dynamic_cast<const ScriptRandomChoice*>(&a) != nullptr; }},
   };
   for (const Rule& r : RULES) {
@@ -203,6 +210,12 @@ inline std::string state_index(const uint32_t* state) {
   return "k" + std::to_string(k);
 }
 
+// The player-state word a pointer names, -1 for none.
+inline int32_t player_word_of(const uint32_t* word) {
+  if (word == nullptr || word < g_player_state || word >= g_player_state + PLAYER_STATE_WORDS) return -1;
+  return static_cast<int32_t>(word - g_player_state);
+}
+
 inline std::string describe(const MapObject* object) {
   if (auto* actor = dynamic_cast<const StandingMover*>(object)) {
     std::string head = dynamic_cast<const WanderingMover*>(object) != nullptr ? "wander " : "stand ";
@@ -219,6 +232,9 @@ inline std::string describe(const MapObject* object) {
   }
   if (auto* bed = dynamic_cast<const Bed*>(object))
     return "bed " + tile(bed->x, bed->y) + " rest " + std::to_string(bed->question.rest_type);
+  if (auto* m = dynamic_cast<const WarpMachine*>(object))
+    return "machine " + tile(m->x, m->y) + " to " + std::to_string(m->warp.area) + " " + tile(m->warp.x, m->warp.y);
+  if (auto* s = dynamic_cast<const SleepSpot*>(object)) return "sleep " + tile(s->x, s->y);
   if (auto* spot = dynamic_cast<const TalkSpot*>(object))
     return with_action("spot " + tile(spot->x, spot->y), spot->action);
   if (auto* c = dynamic_cast<const GoldChest*>(object))
@@ -245,8 +261,38 @@ inline std::string describe(const MapObject* object) {
   if (auto* c = dynamic_cast<const SceneChest*>(object)) return with_action("chest " + tile(c->x, c->y), c->action);
   if (auto* f = dynamic_cast<const FlickerProp*>(object)) return with_action("flicker " + tile(f->x, f->y), f->action);
   if (auto* p = dynamic_cast<const PlainProp*>(object)) return "prop " + tile(p->x, p->y);
+  if (auto* e = dynamic_cast<const EggChest*>(object)) return "egg " + tile(e->x, e->y) + " " + state_index(e->state);
+  if (auto* s = dynamic_cast<const Statue*>(object))
+    return "statue " + tile(s->x, s->y) + " " + std::to_string(sprite_table_entry(s->sprites)) + " n" +
+           std::to_string(s->battle_number) + " w" + std::to_string(player_word_of(s->state));
+  if (auto* s = dynamic_cast<const SpellShrine*>(object))
+    return "shrine " + tile(s->x, s->y) + " spell " + std::to_string(s->spell) + " w" +
+           std::to_string(player_word_of(s->state));
+  if (auto* c = dynamic_cast<const StoryCrossing*>(object)) return "crossing " + tile(c->x, c->y);
+  if (auto* w = dynamic_cast<const WallMarker*>(object)) return "wall " + tile(w->x, w->y);
   return "? " + class_name_of(typeid(*object));
 }
+
+// Counts the game's saves while it lives, each one answered as done, so
+// that a test sees whether a rest saved.
+class SaveCounter {
+ public:
+  SaveCounter() {
+    saves_ = 0;
+    g_game_saver = [] {
+      saves_ += 1;
+      return 1;
+    };
+  }
+  ~SaveCounter() { g_game_saver = nullptr; }
+  SaveCounter(const SaveCounter&) = delete;
+  SaveCounter& operator=(const SaveCounter&) = delete;
+
+  int saves() const { return saves_; }
+
+ private:
+  static inline int saves_ = 0;
+};
 
 class RegionTest : public npcs_test::StoryWindowTest {
  protected:
@@ -323,6 +369,9 @@ class RegionTest : public npcs_test::StoryWindowTest {
   static inline int32_t mode = GAME_MODE_STORY;
 
  public:
+  // The game mode the world reads from now on.
+  static void set_mode(int32_t game_mode) { mode = game_mode; }
+
   // The world as the hero enters the area (at tile 1,1).
   const WorldScreen& entered(int32_t area) {
     enter(area, 1, 1);
