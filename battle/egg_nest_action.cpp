@@ -19,6 +19,11 @@ static_assert(EGG_ODDS.size() == 4);
 
 }  // namespace
 
+void note_egg_found() {
+  g_found_item = ITEM_EGG;
+  std::snprintf(g_found_text, sizeof g_found_text, "%s", EGG_FOUND_TEXT);
+}
+
 void EggNestAction::execute(WorldScreen*) {
   if (count_item(ITEM_EGG) > 0) {
     if (message_ == nullptr) {
@@ -29,23 +34,16 @@ void EggNestAction::execute(WorldScreen*) {
     message_->listener = this;
     return;
   }
+  // The nest's chance is drawn before its battle starts; the egg is handed
+  // to that battle only once it has started, so that no later battle
+  // elsewhere can give it.
   const int32_t state = game_rule_setting(EGG_NEST_ZONE);
-  bool found = false;
-  if (state >= 1 && state <= 3 && rule_roll(EGG_ODDS[static_cast<size_t>(state)]) == 1) {
-    found = true;
-    g_found_item = ITEM_EGG;
-    std::snprintf(g_found_text, sizeof g_found_text, "%s", EGG_FOUND_TEXT);
-  }
+  const bool found = state >= 1 && state <= 3 && rule_roll(EGG_ODDS[static_cast<size_t>(state)]) == 1;
   Screen* battle = g_nest_battle_start != nullptr ? g_nest_battle_start() : nullptr;
   if (battle == nullptr) {
-    // Nothing guards the egg without a battle, and no later battle elsewhere
-    // may hand it out.
-    if (found) {
-      g_found_item = 0;
-      g_found_text[0] = '\0';
-    }
     detach();
     return;
   }
+  if (found) note_egg_found();
   battle->listener = this;
 }

@@ -17,6 +17,9 @@ extern NestBattleStart g_nest_battle_start;
 inline constexpr int32_t EGG_NEST_ZONE = 33;
 inline constexpr const char* EGG_FOUND_TEXT = "Found an egg!";
 
+// The egg for the next won battle: the found item 81, "Found an egg!".
+void note_egg_found();
+
 class EggNestAction final : public Action {
  public:
   // message: the nest's own box, shown while the hero carries an egg.

@@ -67,6 +67,8 @@ class WindowLauncher : public Action {
 
   void execute(WorldScreen* context) override;
 
+  MessageBox& window() const { return *window_; }
+
  private:
   MessageBox* window_;
 };
@@ -80,6 +82,8 @@ class HerbLauncher : public Action {
   explicit HerbLauncher(MessageBox& window) : window_(&window) {}
 
   void execute(WorldScreen* context) override;
+
+  MessageBox& window() const { return *window_; }
 
  private:
   MessageBox* window_;

@@ -5,6 +5,10 @@
 FlagListener g_statue_crack_action;
 FlagListener g_spell_learn_action;
 
+Action::~Action() {
+  if (g_last_battle_screen != nullptr && g_last_battle_screen->listener == this) g_last_battle_screen->listener = nullptr;
+}
+
 void Action::finish(const void* from) {
   (void)from;
   detach();

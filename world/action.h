@@ -28,6 +28,14 @@ class DoneListener {
 
 class Action : public DoneListener, public Listener {
  public:
+  Action() = default;
+  // Actions live inside map objects, which a warp frees while a battle
+  // may still be about to tell its listener: the latest battle screen
+  // forgets an action that goes.
+  ~Action() override;
+  Action(const Action&) = delete;
+  Action& operator=(const Action&) = delete;
+
   // Told that what the action waited for has ended (a screen that closed, a
   // child action that ended); from is that thing, for actions that wait on
   // more than one. The base ends the action.

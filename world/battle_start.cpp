@@ -83,19 +83,18 @@ int32_t start_the_pending_battle() {
 // 22 + n of the rule.
 constexpr int32_t STATUE_ENCOUNTERS = 22;
 
-// A follow-up whose battle did not start must not ride on the next battle
-// won elsewhere.
-void drop_followup() {
-  g_battle_followup = nullptr;
-  g_battle_followup_text[0] = '\0';
+// A follow-up is queued only once its battle has started: queued for a
+// battle that never came, it would ride on the next battle won elsewhere.
+void queue_followup(FlagListener& follow_up, uint32_t* word) {
+  follow_up.target = word;
+  g_battle_followup = &follow_up;
 }
 
 int32_t crack_statue(int32_t n, uint32_t* state_word) {
   if (state_word == nullptr || *state_word != 0) return 0;
-  g_statue_crack_action.target = state_word;
-  g_battle_followup = &g_statue_crack_action;
+  if (!start_rule_battle(g_game_rule.get(), STATUE_ENCOUNTERS + n, true)) return 0;
+  queue_followup(g_statue_crack_action, state_word);
   std::snprintf(g_battle_followup_text, sizeof g_battle_followup_text, "%s", "The statue cracked!");
-  if (!start_rule_battle(g_game_rule.get(), STATUE_ENCOUNTERS + n, true)) drop_followup();
   return 1;
 }
 
@@ -130,18 +129,16 @@ bool start_rule_battle(ZoneRuleBase* rule, int32_t n, bool fixed) {
 }
 
 bool learn_spell(int32_t k, uint32_t* flag_word) {
-  std::snprintf(g_battle_followup_text, sizeof g_battle_followup_text, "You learned the spell %s!", spell_name(k));
-  g_spell_learn_action.target = flag_word;
-  g_battle_followup = &g_spell_learn_action;
   ZoneRuleBase* rule = g_game_rule.get();
   EncounterList* trial = nullptr;
   if (rule != nullptr) {
     rule->prepare_encounter();
     if (rule->has_spell_trials()) trial = rule->build_spell_trial(k);
   }
-  if (open_rule_battle(trial)) return true;
-  drop_followup();
-  return false;
+  if (!open_rule_battle(trial)) return false;
+  queue_followup(g_spell_learn_action, flag_word);
+  std::snprintf(g_battle_followup_text, sizeof g_battle_followup_text, "You learned the spell %s!", spell_name(k));
+  return true;
 }
 
 void install_encounter_rule() {

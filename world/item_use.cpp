@@ -4,7 +4,6 @@
 #include <iterator>
 #include <memory>
 
-#include "game/player_files.h"
 #include "world/encounter_rule.h"
 #include "world/game_menu.h"
 #include "world/inventory.h"

@@ -5,12 +5,26 @@
 // at. Each kind below fixes how the object's state picks its picture and
 // whether it occupies its tile and can be faced; the areas' own classes
 // derive from one kind and add their action.
+//
+// The kinds with a fixed picture take their tile (and what else fixes
+// them) in a constructor, so that an area's spawn builds one in a single
+// call; built without arguments they stand at 0,0 with no picture.
 
 #include <cstdint>
 
 #include "world/map_object.h"
+#include "world/player_state.h"
 
 class Action;
+
+// The two-frame game pictures of the placed objects: frame 0 and frame 1.
+inline constexpr int32_t CHEST_ENTRY = 380;     // closed, open
+inline constexpr int32_t DOOR_ENTRY = 381;      // shut, open
+inline constexpr int32_t FLICKER_ENTRY = 383;   // the two flames
+inline constexpr int32_t CROSSING_ENTRY = 386;  // closed, open
+inline constexpr int32_t SHRINE_ENTRY = 388;    // not yet used, used
+// Statue n's own picture (frame 0 only), n = 0..5.
+inline constexpr int32_t STATUE_ENTRIES[STATUE_COUNT] = {382, 389, 377, 387, 378, 379};
 
 class PlacedObject : public PositionedObject {
  public:
@@ -36,6 +50,10 @@ class PlacedObject : public PositionedObject {
 // A two-picture decoration that changes its picture every 4 updates.
 class FlickerProp : public PlacedObject {
  public:
+  FlickerProp() = default;
+  // Picture FLICKER_ENTRY at (x, y); SPACE runs the action, when one is given.
+  FlickerProp(int32_t x, int32_t y, Action* action = nullptr);
+
   int32_t frame() const override { return phase; }
   void tick(WorldScreen& world) override;
 
@@ -68,16 +86,22 @@ inline constexpr int32_t STATUE_REMAINS_ENTRY = 385;
 // occupies its tile and lies under everything else.
 class Statue : public PlacedObject {
  public:
+  Statue() = default;
+  // Statue n (0..5) at (x, y): its own picture and its word of the player
+  // state (statue_word(n)). Any other n is a statue already broken.
+  Statue(int32_t x, int32_t y, int32_t n);
+
   int32_t frame() const override { return state != nullptr ? static_cast<int32_t>(*state >= 2 ? 2 : *state) : 2; }
   bool is_at(int32_t x, int32_t y) const override { return frame() < 2 && on_tile(x, y); }
   bool faced_at(int32_t x, int32_t y) const override { return frame() < 2 && on_tile(x, y); }
   bool is_drawn_first() const override { return frame() > 1; }
   // Intact: its own first picture; cracked or broken: the shared remains.
   void draw(WorldScreen& world) override;
-  // An intact statue's battle starts; a cracked one breaks.
+  // An intact statue's battle starts; a cracked one breaks. When no battle
+  // starts, the cracking is not left waiting for some later won battle.
   void on_basic_action(WorldScreen& world) override;
 
-  // The rule encounter of this statue's battle.
+  // The statue's number n; statue_cracked fights rule battle 22 + n for it.
   int32_t battle_number = 0;
 };
 
@@ -98,6 +122,10 @@ class ShrineObject : public PlacedObject {
 // its tile and lies under everything else.
 class StoryCrossing : public PlacedObject {
  public:
+  StoryCrossing() = default;
+  // Picture CROSSING_ENTRY at (x, y).
+  StoryCrossing(int32_t x, int32_t y);
+
   int32_t frame() const override;
   bool is_at(int32_t, int32_t) const override { return false; }
   bool faced_at(int32_t, int32_t) const override { return false; }

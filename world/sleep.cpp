@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "battle/scene_screen.h"
-#include "game/player_files.h"
 #include "platform/clock.h"
 #include "platform/random.h"
 #include "shell/global_screens.h"

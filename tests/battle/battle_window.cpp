@@ -27,6 +27,7 @@
 #include "shell/start_up.h"
 #include "world/player_state.h"
 #include "world/world_screen.h"
+#include "support/state_file.h"
 
 namespace {
 
@@ -41,13 +42,7 @@ const char* phase_name(Phase p) {
   }
 }
 
-void write_state(const std::string& line) {
-  FILE* f = std::fopen("battle_state.tmp", "w");
-  if (f == nullptr) return;
-  std::fputs(line.c_str(), f);
-  std::fclose(f);
-  std::rename("battle_state.tmp", "battle_state.txt");
-}
+void write_state(const std::string& line) { replace_state_file("battle_state.txt", line); }
 
 void save_canvas(const char* name) {
   if (g_top_screen != nullptr) g_top_screen->draw();

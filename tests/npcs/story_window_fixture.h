@@ -106,7 +106,7 @@ class StoryWindowTest : public world_test::WorldTest {
   // entry is its pages joined by " // ", a menu's "> " and the chosen
   // option, a question's "? ", its text and the answer. A screen that ends
   // the game (the goodbye after a rest) ends the transcript with "! " and
-  // its text.
+  // its text; any other notice is its text in brackets, closed with SPACE.
   std::vector<std::string> transcript(std::vector<int> choices) {
     std::vector<std::string> seen;
     size_t next_choice = 0;
@@ -149,6 +149,11 @@ class StoryWindowTest : public world_test::WorldTest {
       if (auto* service = dynamic_cast<ServiceScreen*>(g_top_screen)) {
         seen.push_back(std::string("! ") + service->text);
         return seen;
+      }
+      if (auto* notice = dynamic_cast<NoticeBox*>(g_top_screen)) {
+        seen.push_back(std::string("[") + notice->text + "]");
+        notice->on_key(KEY_SPACE);
+        continue;
       }
       auto* box = dynamic_cast<MessageBox*>(g_top_screen);
       if (box == nullptr) {

@@ -5,11 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "npcs/talk.h"
 #include "shell/message_box.h"
+#include "shell/notice_box.h"
 #include "world/action.h"
 #include "world/world_fixture.h"
 
@@ -58,6 +61,40 @@ class StoryTest : public world_test::WorldTest {
   static void space() {
     ASSERT_NE(g_top_screen, nullptr);
     g_top_screen->on_key(KEY_SPACE);
+  }
+
+  // The text of the notice on top, "" when no notice is.
+  static std::string notice_text() {
+    const auto* notice = dynamic_cast<const NoticeBox*>(g_top_screen);
+    return notice != nullptr && notice->text != nullptr ? notice->text : "";
+  }
+
+  // Closes the notice on top with SPACE, as a player does.
+  static void close_notice() {
+    auto* notice = dynamic_cast<NoticeBox*>(g_top_screen);
+    ASSERT_NE(notice, nullptr) << "no notice on top";
+    notice->on_key(KEY_SPACE);
+    EXPECT_NE(g_top_screen, notice);
+  }
+
+  // The test area (a floor of 3 x 2 tiles) creating these objects, in this
+  // order, each time it is entered.
+  world_test::TestMap& area_with(std::initializer_list<std::function<MapObject*()>> makers) {
+    world_test::TestMap& area = make_area(world_test::TEST_AREA, {"...", "..."});
+    for (const auto& make : makers) area.spawners.push_back(make);
+    return area;
+  }
+  template <class... Makers>
+  world_test::TestMap& area_with(Makers... makers) {
+    return area_with({std::function<MapObject*()>(makers)...});
+  }
+
+  // One step of the hero in that direction, from standing to standing.
+  void walk(int direction) {
+    world().hero.facing = direction;
+    hold(direction);
+    ticks(21);
+    release();
   }
 
   // Reads the talk on top to its end as a player does (SPACE shows a page

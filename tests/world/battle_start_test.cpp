@@ -72,11 +72,10 @@ class LoggingRule : public ZoneRuleBase {
   bool lists = true;
 };
 
-class BattleStartTest : public PlayTest {
+class BattleStartTest : public BattlePlayTest {
  protected:
   void SetUp() override {
-    PlayTest::SetUp();
-    ASSERT_TRUE(build_story_battle_system());
+    BattlePlayTest::SetUp();
     auto rule = std::make_unique<LoggingRule>();
     rule_ = rule.get();
     g_game_rule = std::move(rule);
@@ -85,20 +84,10 @@ class BattleStartTest : public PlayTest {
     plan.book = &book;
     plan.cave = &cave;
     g_course_plan = &plan;
-    g_battle_followup = nullptr;
-    g_battle_followup_text[0] = '\0';
-    g_last_battle_screen = nullptr;
   }
   void TearDown() override {
-    g_top_screen = nullptr;
     g_course_plan = nullptr;
-    g_game_rule.reset();
-    g_battle_followup = nullptr;
-    g_last_battle_screen = nullptr;
-    g_encounter_hooks = EncounterHooks{};
-    g_nest_battle_start = nullptr;
-    destroy_battle_system();
-    PlayTest::TearDown();
+    BattlePlayTest::TearDown();
   }
 
   void stand(int32_t map, char tile) {
@@ -108,23 +97,7 @@ class BattleStartTest : public PlayTest {
   }
 
   // The battle the screen opened, or null when none opened.
-  Battle* opened() const {
-    return g_top_screen == &g_battle_screen->open_transition ? g_battle_screen->battle : nullptr;
-  }
-
-  // Runs the top screen until the victory lines show; reads them out with
-  // Space until the battle gives way.
-  std::vector<std::string> win_empty_battle() {
-    for (int i = 0; i < 400 && dynamic_cast<VictoryScreen*>(g_top_screen) == nullptr; ++i) g_top_screen->update_tree();
-    std::vector<std::string> lines;
-    for (int i = 0; i < 10; ++i) {
-      auto* victory = dynamic_cast<VictoryScreen*>(g_top_screen);
-      if (victory == nullptr) break;
-      lines.emplace_back(victory->text);
-      victory->on_key(KEY_SPACE);
-    }
-    return lines;
-  }
+  Battle* opened() const { return battle_opened() ? g_battle_screen->battle : nullptr; }
 
   FixtureTrainer field{4}, sea{4}, book{4}, cave{4};
   SetPlan plan;

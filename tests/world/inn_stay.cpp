@@ -35,6 +35,7 @@
 #include "world/sprite_table.h"
 #include "world/world_rules.h"
 #include "world/world_screen.h"
+#include "support/state_file.h"
 
 namespace {
 
@@ -80,14 +81,7 @@ std::string state_line(const WorldScreen& world) {
   return line;
 }
 
-// Replaced whole, so that a reader never sees half a line.
-void write_state(const std::string& line) {
-  FILE* f = std::fopen("play_state.tmp", "w");
-  if (f == nullptr) return;
-  std::fputs(line.c_str(), f);
-  std::fclose(f);
-  std::rename("play_state.tmp", "play_state.txt");
-}
+void write_state(const std::string& line) { replace_state_file("play_state.txt", line); }
 
 void log_screen(const ScreenBase* top) {
   const char* kind = nullptr;
@@ -151,6 +145,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   g_start_gold = argc > 2 ? static_cast<uint32_t>(std::strtoul(argv[2], nullptr, 10)) : 0;
+  install_player_files();
   install_world_rules(save_game_state);
   g_game_slot = 0;
   return start_up(play_loop) ? 0 : 1;

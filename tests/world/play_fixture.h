@@ -11,10 +11,16 @@
 #include <string>
 #include <vector>
 
+#include "battle/battle_outcome.h"
+#include "battle/battle_screen.h"
+#include "battle/egg_nest_action.h"
+#include "battle/zone_rule.h"
 #include "game/player_files.h"
 #include "platform/clock.h"
 #include "shell/notice_box.h"
 #include "support/scratch_dir.h"
+#include "world/action.h"
+#include "world/encounter.h"
 #include "world/item_use.h"
 #include "world/rest.h"
 #include "world/world_rules.h"
@@ -34,10 +40,14 @@ class PlayTest : public WorldTest {
   void SetUp() override {
     WorldTest::SetUp();
     scratch_ = std::make_unique<ScratchDir>();
+    // Leaving the game saves the settings through the player files, as in
+    // the program.
+    install_player_files();
     set_wall_clock_source(play_clock);
     g_clock_ahead = 0;
     g_clock_behind = 0;
     g_last_game_time = PLAY_NOW;
+    install_player_files();
     install_world_rules(save_game_state);
     // Leaving the game saves the settings through the game's player files.
     install_player_files();
@@ -110,6 +120,47 @@ class PlayTest : public WorldTest {
 
  private:
   std::unique_ptr<ScratchDir> scratch_;
+};
+
+// The world of play with the story game's battle system built: the
+// battle globals are cleared before and after each test, and the rule (set
+// by the test in g_game_rule) is freed after it.
+class BattlePlayTest : public PlayTest {
+ protected:
+  void SetUp() override {
+    PlayTest::SetUp();
+    ASSERT_TRUE(build_story_battle_system());
+    g_battle_followup = nullptr;
+    g_battle_followup_text[0] = '\0';
+    g_last_battle_screen = nullptr;
+  }
+  void TearDown() override {
+    g_top_screen = nullptr;
+    g_game_rule.reset();
+    g_battle_followup = nullptr;
+    g_last_battle_screen = nullptr;
+    g_encounter_hooks = EncounterHooks{};
+    g_nest_battle_start = nullptr;
+    destroy_battle_system();
+    PlayTest::TearDown();
+  }
+
+  // The battle screen's opening is on top: a battle has just started.
+  static bool battle_opened() { return g_top_screen == &g_battle_screen->open_transition; }
+
+  // Runs the top screen until the victory lines show; reads them out with
+  // Space until the battle gives way.
+  static std::vector<std::string> win_empty_battle() {
+    for (int i = 0; i < 400 && dynamic_cast<VictoryScreen*>(g_top_screen) == nullptr; ++i) g_top_screen->update_tree();
+    std::vector<std::string> lines;
+    for (int i = 0; i < 10; ++i) {
+      auto* victory = dynamic_cast<VictoryScreen*>(g_top_screen);
+      if (victory == nullptr) break;
+      lines.emplace_back(victory->text);
+      victory->on_key(KEY_SPACE);
+    }
+    return lines;
+  }
 };
 
 }  // namespace world_test

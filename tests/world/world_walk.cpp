@@ -26,6 +26,7 @@
 #include "shell/start_up.h"
 #include "world/player_state.h"
 #include "world/world_screen.h"
+#include "support/state_file.h"
 
 namespace {
 
@@ -41,14 +42,7 @@ std::string state_line(const WorldScreen& world) {
   return line;
 }
 
-// Replaced whole, so that a reader never sees half a line.
-void write_state(const std::string& line) {
-  FILE* f = std::fopen("walk_state.tmp", "w");
-  if (f == nullptr) return;
-  std::fputs(line.c_str(), f);
-  std::fclose(f);
-  std::rename("walk_state.tmp", "walk_state.txt");
-}
+void write_state(const std::string& line) { replace_state_file("walk_state.txt", line); }
 
 void walk_loop() {
   load_game_archive();
