@@ -1,8 +1,9 @@
 // A game played in a real window: the program starts as the game does,
-// with the world's rules and the story's areas, plays one saved game of the
-// games list (a game type by registry position, a slot) through
-// play_saved_game, and when that returns writes what is left of the game
-// and shows the title, until the program is asked to end.
+// with the player files, the world's rules, the story's windows, the answer
+// activities and the story's areas, plays one saved game of the games list
+// (a game type by registry position, a slot) through play_saved_game, and
+// when that returns writes what is left of the game and shows the title,
+// until the program is asked to end.
 //
 //   play_window RUN_DIR TYPE SLOT [woods]
 //
@@ -31,6 +32,7 @@
 #include <string>
 #include <typeinfo>
 
+#include "battle/quiz_activities.h"
 #include "battle/zone_rule.h"
 #include "game/game_play.h"
 #include "game/game_type_registry.h"
@@ -41,6 +43,7 @@
 #include "learning/course_plans.h"
 #include "learning/record_log.h"
 #include "learning/record_manager.h"
+#include "npcs/story_talk_window.h"
 #include "platform/archive.h"
 #include "platform/game_graphics.h"
 #include "shell/frame_driver.h"
@@ -193,8 +196,11 @@ int main(int argc, char** argv) {
   g_type = std::atoi(argv[2]);
   g_slot = std::atoi(argv[3]);
   g_in_woods = argc > 4 && std::strcmp(argv[4], "woods") == 0;
-  // As the game's own start: the world's rules and the story's areas.
+  // As the game's own start (shell/main.cpp).
+  install_player_files();
   install_world_rules(save_game_state);
+  install_story_windows();
+  install_activity_presenters();
   install_story_maps();
   return start_up(play_loop) ? 0 : 1;
 }
