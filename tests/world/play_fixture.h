@@ -49,8 +49,6 @@ class PlayTest : public WorldTest {
     g_last_game_time = PLAY_NOW;
     install_player_files();
     install_world_rules(save_game_state);
-    // Leaving the game saves the settings through the game's player files.
-    install_player_files();
     g_game_slot = 0;
     g_world = world_.get();
     g_leave_game = 0;
