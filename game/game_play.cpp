@@ -67,6 +67,32 @@ void run_game(bool logs_open, MessageBox* welcome) {
 // title pass like the end of any game.
 void tell_not_loaded() { g_game_load_notice.run(g_root_screen); }
 
+// Builds the world and, when the course and the battles are there, makes
+// it the top screen and lets start show the game in it; then tears the
+// game down in its fixed order, the world last.
+template <typename Start>
+void play_in_world(bool battles, bool close_logs, Start start) {
+  bool built = false;
+  {
+    WorldScreen world;
+    g_world = &world;
+    // A game whose battles cannot be fought does not start either.
+    built = g_course_plan != nullptr && battles;
+    if (!built) {
+      g_top_screen = nullptr;
+    } else {
+      g_top_screen = &world;
+      start(world);
+    }
+    destroy_battle_system();
+    if (close_logs) close_record_logs();
+    free_course();
+    close_game_archive();
+  }
+  g_world = nullptr;
+  if (!built) tell_not_loaded();
+}
+
 }  // namespace
 
 OpeningTalkBox::OpeningTalkBox() {
@@ -159,25 +185,10 @@ void play_trainer_game(GameType& type, int32_t slot, bool with_slot) {
   } else {
     new_player_state();
   }
-  bool built = false;
-  {
-    WorldScreen world;
-    g_world = &world;
-    built = g_course_plan != nullptr && battles;
-    if (!built) {
-      g_top_screen = nullptr;
-    } else {
-      g_top_screen = &world;
-      world.warp(TRAINER_START);
-      run_game(logs_open, nullptr);
-    }
-    destroy_battle_system();
-    if (with_slot) close_record_logs();
-    free_course();
-    close_game_archive();
-  }
-  g_world = nullptr;
-  if (!built) tell_not_loaded();
+  play_in_world(battles, with_slot, [&](WorldScreen& world) {
+    world.warp(TRAINER_START);
+    run_game(logs_open, nullptr);
+  });
 }
 
 }  // namespace

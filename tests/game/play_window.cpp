@@ -1,13 +1,13 @@
 // A game played in a real window: the program starts as the game does,
-// with the world's rules and the story's areas, plays one saved game of the
-// games list (a game type by registry position, a slot) through
-// play_saved_game, and when that returns writes what is left of the game
-// and shows the title, until the program is asked to end.
+// with the player files, the world's rules, the story's windows, the answer
+// activities and the story's areas, plays one saved game of the games list
+// (a game type by registry position, a slot) through play_saved_game, and
+// when that returns writes what is left of the game and shows the title,
+// until the program is asked to end.
 //
 //   play_window RUN_DIR TYPE SLOT [woods]
 //
-// The quit tool's effect (leaving the game) is installed here, as the item
-// effects of the world do. With "woods" the slot is first saved asleep in the woods of the home
+// With "woods" the slot is first saved asleep in the woods of the home
 // island, so that a story game resumes where slimes come often. After every
 // presented frame whose top screen, page, hero place or question changed,
 // the program writes RUN_DIR/play_state.txt, one line:
@@ -42,6 +42,7 @@
 #include "learning/course_plans.h"
 #include "learning/record_log.h"
 #include "learning/record_manager.h"
+#include "npcs/story_talk_window.h"
 #include "platform/archive.h"
 #include "platform/game_graphics.h"
 #include "shell/frame_driver.h"
@@ -53,8 +54,6 @@
 #include "npcs/story_talk_window.h"
 #include "story/story_map.h"
 #include "world/areas.h"
-#include "world/item_table.h"
-#include "world/item_use.h"
 #include "world/player_state.h"
 #include "world/world_rules.h"
 #include "world/world_screen.h"
@@ -166,12 +165,11 @@ int main(int argc, char** argv) {
   g_type = std::atoi(argv[2]);
   g_slot = std::atoi(argv[3]);
   g_in_woods = argc > 4 && std::strcmp(argv[4], "woods") == 0;
-  // As the game's own start: the trainers present their questions through
-  // the battle's answer activities; the world's rules, the story's windows
-  // and the story's areas.
-  install_activity_presenters();
+  // As the game's own start (shell/main.cpp).
+  install_player_files();
   install_world_rules(save_game_state);
   install_story_windows();
+  install_activity_presenters();
   install_story_maps();
   return start_up(play_loop) ? 0 : 1;
 }

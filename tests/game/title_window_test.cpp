@@ -61,13 +61,8 @@ bool shows_question(const Picture& p) {
 class TitleWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (const char* archive : {"mvh.wad", "bzl.wad"})
-      ASSERT_TRUE(std::filesystem::exists(RUN_DIR + "/" + archive)) << "the build writes " << archive;
-    folder_ = make_temp_folder("quelmoor-title");
-    ASSERT_FALSE(folder_.empty());
-    for (const char* archive : {"mvh.wad", "bzl.wad"})
-      std::filesystem::copy_file(RUN_DIR + "/" + archive, folder_ + "/" + archive);
-    std::filesystem::create_directory(folder_ + "/playerdata");
+    folder_ = make_game_folder(RUN_DIR, "quelmoor-title");
+    ASSERT_FALSE(folder_.empty()) << "the build writes mvh.wad and bzl.wad into " << RUN_DIR;
     // Only this run's pictures.
     std::filesystem::remove_all(SHOTS);
     std::filesystem::create_directories(SHOTS);

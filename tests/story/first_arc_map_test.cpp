@@ -7,13 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
-#include <tuple>
 #include <vector>
 
-#include "../world/map_checker.h"
+#include "map_list_check.h"
 #include "region_fixture.h"
 #include "world/inventory.h"
 #include "world/item_table.h"
@@ -21,64 +21,8 @@
 namespace story_test {
 namespace {
 
-const std::string POINTS_FILE = std::string(QUELMOOR_SOURCE_DIR) + "/tests/world/data/map_points.txt";
-const std::string MAPS_FOLDER = std::string(QUELMOOR_SOURCE_DIR) + "/data/maps";
-
 // The areas of the home island, the castle and the slime cave that place objects.
 const int32_t ARC_AREAS[] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22};
-
-// The kind of map point an object is.
-std::string point_kind(const MapObject* object) {
-  if (dynamic_cast<const WanderingMover*>(object) != nullptr) return "wander";
-  if (dynamic_cast<const StandingMover*>(object) != nullptr) return "stand";
-  if (dynamic_cast<const TalkSpot*>(object) != nullptr) return "touch";
-  if (dynamic_cast<const TileMarker*>(object) != nullptr) return "tile_marker";
-  if (auto* flicker = dynamic_cast<const FlickerProp*>(object)) return flicker->action != nullptr ? "fixture" : "prop";
-  if (dynamic_cast<const PlainProp*>(object) != nullptr) return "prop";
-  if (dynamic_cast<const PlacedObject*>(object) != nullptr) return "chest";
-  return "?";
-}
-
-bool kinds_fit(const std::string& listed, const std::string& placed) {
-  if (listed == placed) return true;
-  return (placed == "stand" && listed == "keeper") || (placed == "wander" && listed == "keeper_wander");
-}
-
-struct Placed {
-  MapPoint point;
-  std::string description;
-};
-
-Placed placed_point(int32_t area, const MapObject* object) {
-  Placed p;
-  p.point.area = area;
-  p.point.kind = point_kind(object);
-  int32_t x = -1, y = -1;
-  if (auto* w = dynamic_cast<const Walker*>(object)) {
-    x = w->x, y = w->y;
-  } else if (auto* s = dynamic_cast<const TalkSpot*>(object)) {
-    x = s->x, y = s->y;
-  } else if (auto* o = dynamic_cast<const PositionedObject*>(object)) {
-    x = o->x, y = o->y;
-  }
-  p.point.x = x;
-  p.point.y = y;
-  if (auto* w = dynamic_cast<const WanderingMover*>(object)) {
-    const bool anywhere = w->left == 0 && w->top == 0 && w->right == 1000 && w->bottom == 1000;
-    if (!anywhere) {
-      p.point.has_rect = true;
-      p.point.x0 = w->left, p.point.x1 = w->right, p.point.y0 = w->top, p.point.y1 = w->bottom;
-    }
-  }
-  p.description = describe(object);
-  p.point.name = p.description;
-  return p;
-}
-
-bool same_place(const MapPoint& a, const MapPoint& b) {
-  if (a.area != b.area || a.x != b.x || a.y != b.y || a.has_rect != b.has_rect) return false;
-  return !a.has_rect || std::tie(a.x0, a.x1, a.y0, a.y1) == std::tie(b.x0, b.x1, b.y0, b.y1);
-}
 
 class FirstArcMapTest : public RegionTest {
  protected:
@@ -105,89 +49,20 @@ class FirstArcMapTest : public RegionTest {
 };
 
 TEST_F(FirstArcMapTest, objects_stand_where_the_map_list_has_them_and_the_map_checks_hold) {
-  std::vector<MapPoint> listed;
-  std::string error;
-  ASSERT_TRUE(read_map_points(POINTS_FILE, &listed, &error)) << error;
-  const std::set<int32_t> arc(std::begin(ARC_AREAS), std::end(ARC_AREAS));
-
-  // What each state places, by area; and for each object place, the states
-  // it was seen in and (for the blocks of the village's wall) the rescue.
-  struct Seen {
-    Placed placed;
-    int states = 0;
-    std::set<uint32_t> rescue_values;
-  };
-  std::map<std::tuple<int32_t, int32_t, int32_t, std::string>, Seen> seen;
-  int states = 0;
+  MapListCheck check(std::set<int32_t>(std::begin(ARC_AREAS), std::end(ARC_AREAS)));
+  // The village's two walls are the blocks of one state of the rescue each.
   for_every_state([&](const std::string& state) {
-    ++states;
-    for (int32_t area : ARC_AREAS) {
-      SCOPED_TRACE(state + ", area " + std::to_string(area));
-      enter(area, 1, 1);
-      std::vector<const MapPoint*> unused;
-      for (const MapPoint& p : listed)
-        if (p.area == area && p.kind != "arrive" && p.kind != "ship") unused.push_back(&p);
-      for (int32_t i = 0; i < world().object_total; ++i) {
-        const Placed placed = placed_point(area, world().objects[i]);
-        // The list's point for this object: same tile, a fitting kind, and
-        // each point standing for one object of the spawn.
-        auto match = std::find_if(unused.begin(), unused.end(), [&](const MapPoint* p) {
-          return same_place(*p, placed.point) && kinds_fit(p->kind, placed.point.kind);
-        });
-        if (match == unused.end()) {
-          ADD_FAILURE() << placed.description << " is not in the map list as a " << placed.point.kind;
-          continue;
-        }
-        Placed as_listed = placed;
-        as_listed.point.kind = (*match)->kind;
-        unused.erase(match);
-        Seen& s = seen[{area, placed.point.x, placed.point.y, placed.description}];
-        s.placed = as_listed;
-        s.states += 1;
-        s.rescue_values.insert(g_player_state[PS_RESCUE_DONE]);
-      }
-      for (const MapPoint* p : unused) {
-        if (!p->cond && p->set.empty())
-          ADD_FAILURE() << "the map list's " << p->kind << " at " << p->x << "," << p->y << " (" << p->name
-                        << ") is not placed";
-      }
-    }
+    SCOPED_TRACE(state);
+    check.visit(*this, g_player_state[PS_RESCUE_DONE] == 0 ? "before_rescue" : "after_rescue");
   });
-
-  // The checks on the points the spawns give: those placed in every state
-  // stand for ever, the others exist only in some; the village's two walls
-  // are the blocks of one state of the rescue each.
-  std::vector<MapPoint> points;
-  for (const MapPoint& p : listed) {
-    if (!arc.count(p.area) || p.kind == "arrive" || p.kind == "ship") points.push_back(p);
-  }
-  for (const auto& [key, s] : seen) {
-    MapPoint p = s.placed.point;
-    if (s.states < states) {
-      p.cond = true;
-      if (p.kind == "tile_marker" && s.rescue_values.size() == 1)
-        p.set = *s.rescue_values.begin() == 0 ? "before_rescue" : "after_rescue";
-    }
-    points.push_back(p);
-  }
-  const CheckReport report = check_world(load_world_maps(MAPS_FOLDER), points);
-  for (const std::string& failure : report.failures) ADD_FAILURE() << failure;
+  check.check_maps();
 }
 
 TEST_F(FirstArcMapTest, each_object_state_word_of_the_first_arc_belongs_to_one_chest) {
   // Words 0..2 in the village houses, 3..10 and 52..59 in the castle town,
   // 11..35 in the woods, 36..51 in the slime cave.
-  std::map<int32_t, std::set<std::string>> owners;
-  for (int32_t area : ARC_AREAS) {
-    enter(area, 1, 1);
-    for (int32_t i = 0; i < world().object_total; ++i) {
-      auto* placed = dynamic_cast<const PlacedObject*>(world().objects[i]);
-      if (placed == nullptr || placed->state == nullptr) continue;
-      const std::ptrdiff_t k = placed->state - g_object_states;
-      if (k < 0 || k >= OBJECT_STATE_COUNT) continue;
-      owners[static_cast<int32_t>(k)].insert(std::to_string(area) + ":" + describe(placed));
-    }
-  }
+  const std::map<int32_t, std::set<std::string>> owners =
+      object_state_owners(*this, std::vector<int32_t>(std::begin(ARC_AREAS), std::end(ARC_AREAS)));
   std::set<int32_t> expected;
   for (int32_t k = 0; k <= 59; ++k) expected.insert(k);
   std::set<int32_t> used;

@@ -20,20 +20,6 @@ using Rows = std::vector<std::string>;
 
 class FirstArcTest : public RegionTest {
  protected:
-  // Holds a direction until the hero stands on (x, y), at most a few
-  // hundred updates.
-  void walk(int direction, int32_t x, int32_t y) {
-    hold(direction);
-    for (int i = 0; i < 400 && !(world().hero_x() == x && world().hero_y() == y && !world().hero.moving); ++i) {
-      world().update();
-      // The step onto the tile is under way: no step after it.
-      if (world().hero.next_x() == x && world().hero.next_y() == y) release();
-    }
-    release();
-    ASSERT_EQ(world().hero_x(), x);
-    ASSERT_EQ(world().hero_y(), y);
-  }
-
   int count_rows_starting(const Rows& rows, const std::string& start) {
     int n = 0;
     for (const std::string& row : rows) n += row.rfind(start, 0) == 0 ? 1 : 0;

@@ -22,12 +22,6 @@ namespace {
 
 using Rows = std::vector<std::string>;
 
-Rows joined(std::initializer_list<Rows> parts) {
-  Rows all;
-  for (const Rows& part : parts) all.insert(all.end(), part.begin(), part.end());
-  return all;
-}
-
 Rows markers(const std::vector<std::pair<int, int>>& tiles) {
   Rows rows;
   for (auto [x, y] : tiles) rows.push_back("marker " + std::to_string(x) + "," + std::to_string(y) + " 226");

@@ -12,6 +12,10 @@
 //   gold 2,5 k0 200 / item 5,3 k2 7 / gas 38,27 k51 / battle 11,40 k33
 //   linked 31,9 k15: ... / prop 9,12 / flicker 16,5[: ...] / stash 51,11 42
 //   marker 44,5 226 (the tile picture) / bed 1,2 rest 1
+//   sign 47,24 381: "text" (its picture) / door 48,24 key 52[ open] / chest 4,2: ...
+//   machine 37,1 to 56 17,1 / sleep 46,36 / egg 3,2 own / crossing 46,36 /
+//   wall 26,32 / statue 9,16 382 n0 w93 (picture, number, state word) /
+//   shrine 9,11 spell 1 w102
 // An action: a fixed talk's name; (a b) a sequence (a sequence of one is
 // its step); rule[a | b] a switch;
 // window<Class> or talk<Class> a story window; "text" a message; give n,
@@ -21,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -40,6 +45,8 @@
 #include "story/touch_objects.h"
 #include "world/encounter.h"
 #include "world/player_state.h"
+#include "world/sleep.h"
+#include "world/spell_shrine.h"
 #include "world/sprite_table.h"
 #include "world/tile_palette.h"
 #include "world/world_screen.h"
@@ -103,6 +110,29 @@ inline std::string rule_of(const Action& node) {
        [](const Action& a) { return dynamic_cast<const PickIfNoRoomForArtifacts*>(&a) != nullptr; }},
       {"pick_unless_artifacts_or_instruments",
        [](const Action& a) { return dynamic_cast<const PickUnlessArtifactsOrInstruments*>(&a) != nullptr; }},
+      {"pick_by_book_errand", [](const Action& a) { return dynamic_cast<const PickByBookErrand*>(&a) != nullptr; }},
+      {"pick_unless_battle_axe", [](const Action& a) { return dynamic_cast<const PickUnlessBattleAxe*>(&a) != nullptr; }},
+      {"pick_if_no_room_for_storehouse_key", [](const Action& a) { return dynamic_cast<const PickIfNoRoomForStorehouseKey*>(&a) != nullptr; }},
+      {"pick_by_ingot_errand", [](const Action& a) { return dynamic_cast<const PickByIngotErrand*>(&a) != nullptr; }},
+      {"pick_by_digging_tools", [](const Action& a) { return dynamic_cast<const PickByDiggingTools*>(&a) != nullptr; }},
+      {"pick_if_no_room_for_book", [](const Action& a) { return dynamic_cast<const PickIfNoRoomForBook*>(&a) != nullptr; }},
+      {"pick_if_toolbag", [](const Action& a) { return dynamic_cast<const PickIfToolbag*>(&a) != nullptr; }},
+      {"pick_unless_toolbag", [](const Action& a) { return dynamic_cast<const PickUnlessToolbag*>(&a) != nullptr; }},
+      {"pick_if_short_of_toll", [](const Action& a) { return dynamic_cast<const PickIfShortOfToll*>(&a) != nullptr; }},
+      {"pick_unless_shovel", [](const Action& a) { return dynamic_cast<const PickUnlessShovel*>(&a) != nullptr; }},
+      {"pick_if_word_62", [](const Action& a) { return dynamic_cast<const PickIfWord62*>(&a) != nullptr; }},
+      {"pick_if_word_63", [](const Action& a) { return dynamic_cast<const PickIfWord63*>(&a) != nullptr; }},
+      {"pick_if_word_64", [](const Action& a) { return dynamic_cast<const PickIfWord64*>(&a) != nullptr; }},
+      {"pick_if_word_65", [](const Action& a) { return dynamic_cast<const PickIfWord65*>(&a) != nullptr; }},
+      {"pick_by_words_62_63_65", [](const Action& a) { return dynamic_cast<const PickByWords626365*>(&a) != nullptr; }},
+      {"pick_by_words_62_64_65", [](const Action& a) { return dynamic_cast<const PickByWords626465*>(&a) != nullptr; }},
+      {"pick_by_words_63_64_65", [](const Action& a) { return dynamic_cast<const PickByWords636465*>(&a) != nullptr; }},
+      {"pick_by_words_62_63_64", [](const Action& a) { return dynamic_cast<const PickByWords626364*>(&a) != nullptr; }},
+      {"pick_tinker_branch", [](const Action& a) { return dynamic_cast<const PickTinkerBranch*>(&a) != nullptr; }},
+      {"pick_smith_branch", [](const Action& a) { return dynamic_cast<const PickSmithBranch*>(&a) != nullptr; }},
+      {"pick_unless_headdress", [](const Action& a) { return dynamic_cast<const PickUnlessHeaddress*>(&a) != nullptr; }},
+      {"pick_by_sickle_errand", [](const Action& a) { return dynamic_cast<const PickBySickleErrand*>(&a) != nullptr; }},
+      {"random", [](const Action& a) { return dynamic_cast<const ScriptRandomChoice*>(&a) != nullptr; }},
   };
   for (const Rule& r : RULES) {
     if (r.is(node)) return r.name;
@@ -138,6 +168,36 @@ inline std::string describe_action(const Action* action, bool top = true) {
   return "action<" + name + ">";
 }
 
+// What a fixed talk shows in a transcript: its pages, each as one line,
+// joined by " // ".
+inline std::string said(TalkId id) {
+  const TalkText& text = talk_text(id);
+  std::string pages;
+  for (int32_t p = 0; p < text.page_count; ++p) {
+    std::string page;
+    for (int32_t r = 0; r < text.pages[p].row_count; ++r) page += std::string(text.pages[p].rows[r]) + " ";
+    if (p > 0) pages += " // ";
+    pages += npcs_test::normalised(page);
+  }
+  return pages;
+}
+
+inline std::vector<std::string> said(std::initializer_list<TalkId> ids) {
+  std::vector<std::string> rows;
+  for (TalkId id : ids) rows.push_back(said(id));
+  return rows;
+}
+
+// Rows of a transcript, one part after another.
+inline std::vector<std::string> joined(std::initializer_list<std::vector<std::string>> parts) {
+  std::vector<std::string> all;
+  for (const std::vector<std::string>& part : parts) all.insert(all.end(), part.begin(), part.end());
+  return all;
+}
+
+// A notice in a transcript.
+inline std::string notice(const char* text) { return std::string("[") + text + "]"; }
+
 inline std::string with_action(std::string head, const Action* action) {
   const std::string said = describe_action(action);
   return said.empty() ? head : head + ": " + said;
@@ -148,6 +208,12 @@ inline std::string state_index(const uint32_t* state) {
   const std::ptrdiff_t k = state - g_object_states;
   if (k < 0 || k >= OBJECT_STATE_COUNT) return "own";
   return "k" + std::to_string(k);
+}
+
+// The player-state word a pointer names, -1 for none.
+inline int32_t player_word_of(const uint32_t* word) {
+  if (word == nullptr || word < g_player_state || word >= g_player_state + PLAYER_STATE_WORDS) return -1;
+  return static_cast<int32_t>(word - g_player_state);
 }
 
 inline std::string describe(const MapObject* object) {
@@ -166,6 +232,9 @@ inline std::string describe(const MapObject* object) {
   }
   if (auto* bed = dynamic_cast<const Bed*>(object))
     return "bed " + tile(bed->x, bed->y) + " rest " + std::to_string(bed->question.rest_type);
+  if (auto* m = dynamic_cast<const WarpMachine*>(object))
+    return "machine " + tile(m->x, m->y) + " to " + std::to_string(m->warp.area) + " " + tile(m->warp.x, m->warp.y);
+  if (auto* s = dynamic_cast<const SleepSpot*>(object)) return "sleep " + tile(s->x, s->y);
   if (auto* spot = dynamic_cast<const TalkSpot*>(object))
     return with_action("spot " + tile(spot->x, spot->y), spot->action);
   if (auto* c = dynamic_cast<const GoldChest*>(object))
@@ -184,10 +253,46 @@ inline std::string describe(const MapObject* object) {
     const std::ptrdiff_t index = static_cast<const OpaqueImage*>(m->picture) - g_tile_pictures;
     return "marker " + tile(m->x, m->y) + " " + std::to_string(index + TILE_PICTURE_FIRST_ENTRY);
   }
+  if (auto* m = dynamic_cast<const MessageSpot*>(object))
+    return "sign " + tile(m->x, m->y) + " " + std::to_string(sprite_table_entry(m->sprites)) + ": \"" + m->message.text +
+           "\"";
+  if (auto* d = dynamic_cast<const LockedDoor*>(object))
+    return "door " + tile(d->x, d->y) + " key " + std::to_string(d->key_door.key) + (d->frame() == 1 ? " open" : "");
+  if (auto* c = dynamic_cast<const SceneChest*>(object)) return with_action("chest " + tile(c->x, c->y), c->action);
   if (auto* f = dynamic_cast<const FlickerProp*>(object)) return with_action("flicker " + tile(f->x, f->y), f->action);
   if (auto* p = dynamic_cast<const PlainProp*>(object)) return "prop " + tile(p->x, p->y);
+  if (auto* e = dynamic_cast<const EggChest*>(object)) return "egg " + tile(e->x, e->y) + " " + state_index(e->state);
+  if (auto* s = dynamic_cast<const Statue*>(object))
+    return "statue " + tile(s->x, s->y) + " " + std::to_string(sprite_table_entry(s->sprites)) + " n" +
+           std::to_string(s->battle_number) + " w" + std::to_string(player_word_of(s->state));
+  if (auto* s = dynamic_cast<const SpellShrine*>(object))
+    return "shrine " + tile(s->x, s->y) + " spell " + std::to_string(s->spell) + " w" +
+           std::to_string(player_word_of(s->state));
+  if (auto* c = dynamic_cast<const StoryCrossing*>(object)) return "crossing " + tile(c->x, c->y);
+  if (auto* w = dynamic_cast<const WallMarker*>(object)) return "wall " + tile(w->x, w->y);
   return "? " + class_name_of(typeid(*object));
 }
+
+// Counts the game's saves while it lives, each one answered as done, so
+// that a test sees whether a rest saved.
+class SaveCounter {
+ public:
+  SaveCounter() {
+    saves_ = 0;
+    g_game_saver = [] {
+      saves_ += 1;
+      return 1;
+    };
+  }
+  ~SaveCounter() { g_game_saver = nullptr; }
+  SaveCounter(const SaveCounter&) = delete;
+  SaveCounter& operator=(const SaveCounter&) = delete;
+
+  int saves() const { return saves_; }
+
+ private:
+  static inline int saves_ = 0;
+};
 
 class RegionTest : public npcs_test::StoryWindowTest {
  protected:
@@ -226,6 +331,20 @@ class RegionTest : public npcs_test::StoryWindowTest {
     world().update();
   }
 
+  // Holds a direction until the hero stands on (x, y), at most a few
+  // hundred updates.
+  void walk(int direction, int32_t x, int32_t y) {
+    hold(direction);
+    for (int i = 0; i < 400 && !(world().hero_x() == x && world().hero_y() == y && !world().hero.moving); ++i) {
+      world().update();
+      // The step onto the tile is under way: no step after it.
+      if (world().hero.next_x() == x && world().hero.next_y() == y) release();
+    }
+    release();
+    ASSERT_EQ(world().hero_x(), x);
+    ASSERT_EQ(world().hero_y(), y);
+  }
+
   // The hero talks to what he faces and the conversation is played out.
   std::vector<std::string> talk(std::vector<int> choices = {}) {
     press_space();
@@ -248,6 +367,16 @@ class RegionTest : public npcs_test::StoryWindowTest {
 
   // The game mode the world reads.
   static inline int32_t mode = GAME_MODE_STORY;
+
+ public:
+  // The game mode the world reads from now on.
+  static void set_mode(int32_t game_mode) { mode = game_mode; }
+
+  // The world as the hero enters the area (at tile 1,1).
+  const WorldScreen& entered(int32_t area) {
+    enter(area, 1, 1);
+    return world();
+  }
 
  private:
   AreaMapMaker saved_maker_ = nullptr;

@@ -506,8 +506,9 @@ std::set<std::string> talks_named_in_sources() {
 // region here together with its last area; from then on every talk of the
 // region must be said by someone there. Once all eight regions are listed
 // the check covers every talk of the table.
-const std::vector<TalkRegion> REGIONS_WITH_EVERY_AREA_WRITTEN = {TalkRegion::HomeIsland, TalkRegion::Castle,
-                                                                   TalkRegion::SlimeCave};
+const std::vector<TalkRegion> REGIONS_WITH_EVERY_AREA_WRITTEN = {
+    TalkRegion::HomeIsland,     TalkRegion::Castle, TalkRegion::SlimeCave, TalkRegion::NamelessIsland,
+    TalkRegion::SmithAndTinker, TalkRegion::Kabu,   TalkRegion::Ninjinia,  TalkRegion::WoodsIsle};
 
 TEST(TalkTable, every_talk_of_a_region_whose_areas_are_written_is_said_by_someone) {
   const std::set<std::string> named = talks_named_in_sources();

@@ -93,6 +93,7 @@ TEST_F(VillageWindowTest, townsfolk_stand_and_talk_in_the_village_of_a_story_gam
   ASSERT_TRUE(x.keys({"space"}));
   std::this_thread::sleep_for(1500ms);
   const Picture talk = shoot(x, "3_talk");
+  // A block inside the talk box, low in the middle of the canvas.
   EXPECT_TRUE(block_differs(couple, talk, 200, 500)) << "the talk box shows over the world";
   stop(x, program);
 

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <sstream>
 #include <thread>
 
@@ -177,6 +178,23 @@ std::string make_temp_folder(const std::string& prefix) {
   const char* tmp = std::getenv("TMPDIR");
   std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/" + prefix + "-XXXXXX";
   return mkdtemp(pattern.data()) ? pattern : std::string();
+}
+
+std::string make_game_folder(const std::string& run_dir, const std::string& prefix) {
+  const char* archives[] = {"mvh.wad", "bzl.wad"};
+  for (const char* archive : archives)
+    if (!std::filesystem::exists(run_dir + "/" + archive)) return {};
+  const std::string folder = make_temp_folder(prefix);
+  if (folder.empty()) return folder;
+  std::error_code failed;
+  for (const char* archive : archives)
+    if (!failed) std::filesystem::copy_file(run_dir + "/" + archive, folder + "/" + archive, failed);
+  if (!failed) std::filesystem::create_directory(folder + "/playerdata", failed);
+  if (failed) {
+    std::filesystem::remove_all(folder, failed);
+    return {};
+  }
+  return folder;
 }
 
 XvfbSession::XvfbSession(int width, int height, std::chrono::milliseconds start_limit) {

@@ -50,6 +50,11 @@ bool wait_for_file(const std::string& path, std::chrono::milliseconds limit);
 // A fresh empty folder under the temporary directory; empty string on failure.
 std::string make_temp_folder(const std::string& prefix);
 
+// A fresh folder to run the game in: copies of the two archives of run_dir
+// and an empty playerdata/. Empty string when an archive is missing or the
+// folder cannot be made.
+std::string make_game_folder(const std::string& run_dir, const std::string& prefix);
+
 class XvfbSession {
  public:
   XvfbSession(int width, int height, std::chrono::milliseconds start_limit = std::chrono::seconds(15));

@@ -246,7 +246,10 @@ class Checker {
       return;
     }
     const View& t = it->second;
-    if (!t.walkable(target.x, target.y))
+    // The hero would stand off the grid until his first step.
+    if (!t.inside(target.x, target.y))
+      fail(*t.area, target.x, target.y, "the arrival of " + what + " of " + area_text(from) + " lies outside the grid");
+    else if (!t.walkable(target.x, target.y))
       fail(*t.area, target.x, target.y,
            "the arrival of " + what + " of " + area_text(from) + " cannot be stood on");
   }

@@ -228,6 +228,10 @@ TEST(MapFaults, warps_and_exits_that_lead_nowhere_or_start_nowhere) {
        {"area 10 (MapWoods1): the escape twine leads to area 200, which does not exist"}},
       {"an escape twine onto the sea", [](World& w) { w.area(10).way_out = {0, 1, 0}; },
        {"area 0 (MapHomeIsland) (1,0): the arrival of the escape twine of area 10 (MapWoods1) cannot be stood on"}},
+      // One row below the city gate's grid, on the grass before the gate.
+      {"an arrival one row past the grid", [](World& w) { w.exit(78, 1).target_y = 32; },
+       {"area 147 (MapKabuCityGate) (64,32): the arrival of the exit to area 147 of area 78 (MapKabukabu) lies "
+        "outside the grid"}},
       // The couple's door moved into a wall, or out of the house: the house
       // is still left over its edge, and the bad exit is told once.
       {"an exit inside a wall",
