@@ -1,9 +1,9 @@
 // The whole game in a window under Xvfb, played with keys as a player does:
 // from the title a new story game; the hero talks to his brother, walks out
-// to the island and into the first woods, opens a chest there, fights the
-// slimes of the woods by typing their answers in romaji until he levels up,
-// walks back to Jagaimo Village, buys a whistle at the village shop and
-// sleeps at the inn, which saves the game. The program is quit and started again, and the
+// to the island, fights the slimes of its woods by typing their answers in
+// romaji until he levels up, walks into Jagaimo Village, opens a chest in a
+// house there, buys a whistle at the village shop and sleeps at the inn,
+// which saves the game. The program is quit and started again, and the
 // game continued; then a kana touch-typing trainer is made in the chooser
 // and its slimes answered on the kana keys; last, the window takes each of
 // its eight sizes. The game's own screenshot of every step is kept in
@@ -435,31 +435,13 @@ TEST_F(WholeGameTest, a_story_game_is_played_saved_and_continued_then_a_trainer_
   EXPECT_GT(count_colour(brother, 160, 470, 640, 580, 0x000000), 20000) << "the talk box over the world";
   ASSERT_TRUE(back_to_the_world(x));
 
-  // ---- Out of the door onto the island, and east into the first woods.
+  // ---- Out of the door onto the island. The slimes of its woods teach
+  // (those of the woods beyond only test what is known): battles answered
+  // in romaji until the hero levels up.
   int battles = 0;
   ASSERT_TRUE(walk_to(x, 9, 3, 5));
   ASSERT_TRUE(step_into(x, "Down", 0));
   shoot(x, "08_island");
-  ASSERT_TRUE(walk_to(x, 0, 26, 14, &battles));
-  ASSERT_TRUE(step_into(x, "Right", 10));
-  shoot(x, "09_woods");
-
-  // ---- The chest of 50 gold at (6, 10), opened from the tile north of it.
-  ASSERT_TRUE(walk_to(x, 10, 6, 9, &battles));
-  const unsigned gold_before_chest = read_state(folder_)->gold;
-  face_and_use(x, "Down");
-  const auto found = wait_for([](const State& s) { return s.top != "WorldScreen"; }, 5s);
-  ASSERT_TRUE(found && found->top != "WorldScreen") << show(found);
-  std::this_thread::sleep_for(500ms);
-  shoot(x, "10_chest_opened");
-  ASSERT_TRUE(back_to_the_world(x));
-  EXPECT_EQ(read_state(folder_)->gold, gold_before_chest + 50) << "the chest held 50 gold";
-
-  // ---- Back on the island, the slimes of its woods teach (those of the
-  // first woods only test what is known): battles answered in romaji
-  // until the hero levels up.
-  ASSERT_TRUE(walk_to(x, 10, 4, 1, &battles));
-  ASSERT_TRUE(step_into(x, "Left", 0));
   ASSERT_TRUE(walk_to(x, 0, 16, 7, &battles));
   int answered = 0;
   int level = read_state(folder_)->level;
@@ -476,21 +458,34 @@ TEST_F(WholeGameTest, a_story_game_is_played_saved_and_continued_then_a_trainer_
       wait_for([&](const State& now) { return now.x != s->x || now.top != "WorldScreen"; }, 1s);
     }
     ASSERT_TRUE(met) << "no battle: " << show(read_state(folder_));
-    ASSERT_TRUE(fight(x, "11_island_battle_" + std::to_string(fought + 1), false, &answered));
+    ASSERT_TRUE(fight(x, "09_island_battle_" + std::to_string(fought + 1), false, &answered));
     ++battles;
     level = read_state(folder_)->level;
     ASSERT_EQ(read_state(folder_)->area, 0) << "the hero fell";
   }
-  EXPECT_GT(battles, 0);
   EXPECT_GT(level, first_level) << "no level after " << battles << " battles; the record:\n"
                                 << tail_of(data("record0000.txt"), 20);
-  shoot(x, "12_after_the_battles");
+  shoot(x, "10_after_the_battles");
   EXPECT_GT(std::filesystem::file_size(data("record0000.txt")), 0u) << "the answers are in the record";
 
-  // ---- To the village gate.
+  // ---- Through the gate into the village, and the chest of 200 gold in
+  // the house west of the square, opened from the tile south of it.
   ASSERT_TRUE(walk_to(x, 0, 8, 7, &battles));
   ASSERT_TRUE(step_into(x, "Up", 2));
-  shoot(x, "13_village");
+  shoot(x, "11_village");
+  ASSERT_TRUE(walk_to(x, 2, 17, 9));
+  ASSERT_TRUE(step_into(x, "Up", 5));
+  ASSERT_TRUE(walk_to(x, 5, 2, 6));
+  const unsigned gold_before_chest = read_state(folder_)->gold;
+  face_and_use(x, "Up");
+  const auto found = wait_for([](const State& s) { return s.top != "WorldScreen"; }, 5s);
+  ASSERT_TRUE(found) << show(read_state(folder_));
+  std::this_thread::sleep_for(500ms);
+  shoot(x, "12_chest_opened");
+  ASSERT_TRUE(back_to_the_world(x));
+  EXPECT_EQ(read_state(folder_)->gold, gold_before_chest + 200) << "the chest held 200 gold";
+  ASSERT_TRUE(walk_to(x, 5, 6, 7));
+  ASSERT_TRUE(step_into(x, "Down", 2));
 
   // ---- The village shop: a whistle for 20 gold.
   ASSERT_TRUE(walk_to(x, 2, 33, 22));
@@ -500,12 +495,13 @@ TEST_F(WholeGameTest, a_story_game_is_played_saved_and_continued_then_a_trainer_
   face_and_use(x, "Up");
   ASSERT_TRUE(wait_for_top("JagaimoShopMenu", 5s)) << show(read_state(folder_));
   std::this_thread::sleep_for(300ms);
-  shoot(x, "14_shop");
+  const Picture shop = shoot(x, "13_shop");
+  EXPECT_GT(count_colour(shop, 40, 100, 440, 200, 0x000000), 400 * 100 / 2) << "the wares' list";
   ASSERT_TRUE(x.keys({"Return"}));
   const auto bought = wait_for([](const State& s) { return s.whistles == 1; }, 5s);
   ASSERT_TRUE(bought && bought->whistles == 1) << show(bought);
   EXPECT_EQ(bought->gold, gold_before_shop - 20);
-  shoot(x, "15_whistle_bought");
+  shoot(x, "14_whistle_bought");
   ASSERT_TRUE(x.keys({"Escape"}));
   ASSERT_TRUE(back_to_the_world(x));
   ASSERT_TRUE(walk_to(x, 8, 3, 5));
@@ -532,13 +528,15 @@ TEST_F(WholeGameTest, a_story_game_is_played_saved_and_continued_then_a_trainer_
   for (int press = 0; press < 4 && !wait_for_top("InnYesNoBox", 800ms); ++press) x.keys({"space"});
   ASSERT_TRUE(wait_for_top("InnYesNoBox", 3s)) << show(read_state(folder_));
   std::this_thread::sleep_for(300ms);
-  shoot(x, "16_rest_at_the_inn");
+  shoot(x, "15_rest_at_the_inn");
   ASSERT_TRUE(x.keys({"Return"}));
   const auto paid = wait_for([&](const State& s) { return s.gold == gold_before_inn - 20; }, 10s);
   ASSERT_TRUE(paid && paid->gold == gold_before_inn - 20) << show(paid);
   EXPECT_TRUE(std::filesystem::exists(data("savestate0000.qv"))) << "the night saved the game";
   std::this_thread::sleep_for(1500ms);
-  shoot(x, "17_goodbye");
+  const Picture goodbye = shoot(x, "16_goodbye");
+  EXPECT_LT(lit(goodbye, 0, 0, 800, 260), 100) << "the world has faded to black";
+  EXPECT_GT(lit(goodbye, 100, 276, 700, 320), 500) << "the goodbye's line";
   // A key once the goodbye has faded in ends the game.
   for (int press = 0; press < 20 && !wait_for_top("TitleScreen", 500ms); ++press) x.keys({"space"});
   ASSERT_TRUE(wait_for_top("TitleScreen", 1s)) << show(read_state(folder_));
@@ -548,7 +546,7 @@ TEST_F(WholeGameTest, a_story_game_is_played_saved_and_continued_then_a_trainer_
   // ---- Started again: the game is continued where the hero slept.
   program = start(x);
   ASSERT_TRUE(wait_for_top("TitleScreen")) << show(read_state(folder_));
-  shoot(x, "18_title_with_the_game");
+  shoot(x, "17_title_with_the_game");
   ASSERT_TRUE(x.keys({"Return"}));  // "Continue Game Last Played"
   ASSERT_TRUE(wait_for([](const State& s) { return s.area == 6; }, 60s)) << show(read_state(folder_));
   ASSERT_TRUE(back_to_the_world(x));
@@ -557,7 +555,7 @@ TEST_F(WholeGameTest, a_story_game_is_played_saved_and_continued_then_a_trainer_
   EXPECT_EQ(morning->gold, gold_before_inn - 20);
   EXPECT_EQ(morning->whistles, 1);
   EXPECT_EQ(morning->level, level) << "the record gives back what was learned";
-  shoot(x, "19_continued_at_the_inn");
+  shoot(x, "18_continued_at_the_inn");
   ASSERT_TRUE(x.keys({"ctrl+q"}));
   ASSERT_EQ(x.wait_exit(program, 30s), 0);
 
@@ -572,20 +570,20 @@ TEST_F(WholeGameTest, a_story_game_is_played_saved_and_continued_then_a_trainer_
   ASSERT_TRUE(wait_for_top("GameTypeListPanel")) << show(read_state(folder_));
   ASSERT_TRUE(x.keys({"Down", "Down", "Down", "Down", "Down"}));
   std::this_thread::sleep_for(300ms);
-  shoot(x, "20_supplementary_training");
+  shoot(x, "19_supplementary_training");
   ASSERT_TRUE(x.keys({"Return"}));
   ASSERT_TRUE(wait_for_top("GameLabelPrompt")) << show(read_state(folder_));
   ASSERT_TRUE(x.keys({"Return"}));
   const auto forest = wait_for_top("WorldScreen", 60s);
   ASSERT_TRUE(forest && forest->top == "WorldScreen") << show(forest);
-  shoot(x, "21_trainer_forest");
+  shoot(x, "20_trainer_forest");
   int typed = 0;
   for (int battle = 1; battle <= 2; ++battle) {
     ASSERT_TRUE(x.xdotool({"keydown", "Left"}));
     const auto met = wait_for([](const State& s) { return s.top != "WorldScreen"; }, 60s);
     x.xdotool({"keyup", "Left"});
     ASSERT_TRUE(met && met->top != "WorldScreen") << show(met);
-    ASSERT_TRUE(fight(x, "22_kana_battle_" + std::to_string(battle), true, &typed));
+    ASSERT_TRUE(fight(x, "21_kana_battle_" + std::to_string(battle), true, &typed));
   }
   EXPECT_GT(std::filesystem::file_size(data("record0001.txt")), 0u) << "the trainer's own record";
 
@@ -606,7 +604,7 @@ TEST_F(WholeGameTest, a_story_game_is_played_saved_and_continued_then_a_trainer_
     EXPECT_EQ(g->width, sizes[mode - 1][0]);
     EXPECT_EQ(g->height, sizes[mode - 1][1]);
     ASSERT_FALSE(focused_window(x, 10s).empty());
-    const Picture shot = shoot(x, "23_size_" + std::to_string(mode));
+    const Picture shot = shoot(x, "22_size_" + std::to_string(mode));
     EXPECT_EQ(shot.width, 800);
     EXPECT_EQ(shot.height, 600);
     EXPECT_GT(lit(shot, 0, 0, 800, 400), 50000) << "the forest is drawn";
