@@ -74,6 +74,7 @@ void battle_loop() {
     Phase phase = Phase::WIN;
     bool fighting = false;
     bool shot = false;
+    bool death_kept = false;
     std::string last;
     while (g_quit == 0 && g_top_screen != nullptr && g_top_screen != g_root_screen && phase != Phase::DONE) {
       BattleScreen& screen = *g_battle_screen;
@@ -116,6 +117,13 @@ void battle_loop() {
       if (line != last) {
         write_state(line);
         last = line;
+      }
+      // The death screen can close on a key the test sent while the battle
+      // was still on, before the test read its state: the line it showed is
+      // kept apart for the test to read afterwards.
+      if (g_top_screen == &o.death_screen && !death_kept) {
+        replace_state_file("death_state.txt", line);
+        death_kept = true;
       }
       run_frame();
     }

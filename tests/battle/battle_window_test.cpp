@@ -27,8 +27,8 @@ struct BattleState {
   int escapes = 0;
 };
 
-std::optional<BattleState> read_state(const std::string& folder) {
-  std::ifstream in(folder + "/battle_state.txt");
+std::optional<BattleState> read_state(const std::string& folder, const char* file = "battle_state.txt") {
+  std::ifstream in(folder + "/" + file);
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   BattleState s;
   char phase[16], top[16], answer[16];
@@ -123,14 +123,17 @@ TEST_F(BattleWindowTest, a_battle_is_won_run_from_and_lost_with_the_keyboard) {
   ASSERT_TRUE(s) << "no third battle";
   // Keys go only to the battle: the death fade then keeps the last ones
   // from reaching the death screen.
+  // A key sent on a state read just before the hero fell may close the death
+  // screen at once, so its line is read from the copy the program keeps.
   const auto end = std::chrono::steady_clock::now() + 120s;
   while (std::chrono::steady_clock::now() < end) {
+    s = read_state(folder_, "death_state.txt");
+    if (s) break;
     s = read_state(folder_);
-    if (s && s->top == "death") break;
     if (s && s->top == "battle") x.keys({"q", "Return", answer, "Return"});
     std::this_thread::sleep_for(150ms);
   }
-  ASSERT_TRUE(s && s->top == "death");
+  ASSERT_TRUE(s && s->top == "death") << (s ? s->top + " " + s->line : "(no state)");
   EXPECT_EQ(s->line, "You died.");
   EXPECT_EQ(s->hp, 1u);
   EXPECT_EQ(s->gold, 0u) << "death takes all the gold";
