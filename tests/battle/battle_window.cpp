@@ -14,6 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "battle/activity.h"
+#include "battle/answer_interface.h"
+#include "battle/battle.h"
+#include "battle/battle_hero.h"
 #include "battle/battle_screen.h"
 #include "battle/quiz_activities.h"
 #include "learning/dictionary.h"
@@ -111,9 +115,14 @@ void battle_loop() {
                         : g_top_screen == &world            ? "world"
                                                             : "other";
       const char* text = shot_name != nullptr ? static_cast<NoticeBox*>(g_top_screen)->text : "-";
-      std::snprintf(line, sizeof line, "%s %s %s hp=%u gold=%u exp=%u escapes=%d line=%s\n", phase_name(phase), top,
-                    entry.answer(), g_player_state[PS_HP], g_player_state[PS_GOLD], g_player_state[PS_EXPERIENCE],
-                    g_escape_count, text);
+      // Whether the hero's answer field waits for the shown answer to be
+      // copied after a miss.
+      const AnswerInterface* faced = g_field_battle->hero().faced_interface();
+      const Activity* activity = faced != nullptr ? faced->signal_target() : nullptr;
+      const int copying = activity != nullptr && activity->is_correcting() ? 1 : 0;
+      std::snprintf(line, sizeof line, "%s %s %s hp=%u gold=%u exp=%u escapes=%d copy=%d line=%s\n", phase_name(phase),
+                    top, entry.answer(), g_player_state[PS_HP], g_player_state[PS_GOLD],
+                    g_player_state[PS_EXPERIENCE], g_escape_count, copying, text);
       if (line != last) {
         write_state(line);
         last = line;
@@ -128,7 +137,7 @@ void battle_loop() {
       run_frame();
     }
     char line[256];
-    std::snprintf(line, sizeof line, "done world %s hp=%u gold=%u exp=%u escapes=%d line=-\n", entry.answer(),
+    std::snprintf(line, sizeof line, "done world %s hp=%u gold=%u exp=%u escapes=%d copy=0 line=-\n", entry.answer(),
                   g_player_state[PS_HP], g_player_state[PS_GOLD], g_player_state[PS_EXPERIENCE], g_escape_count);
     write_state(line);
     destroy_battle_system();

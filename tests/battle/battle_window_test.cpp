@@ -25,6 +25,7 @@ struct BattleState {
   std::string phase, top, answer, line;
   unsigned hp = 0, gold = 0, exp = 0;
   int escapes = 0;
+  bool copying = false;  // the field waits for the shown answer after a miss
 };
 
 std::optional<BattleState> read_state(const std::string& folder, const char* file = "battle_state.txt") {
@@ -33,10 +34,12 @@ std::optional<BattleState> read_state(const std::string& folder, const char* fil
   BattleState s;
   char phase[16], top[16], answer[16];
   int pos = 0;
-  if (std::sscanf(text.c_str(), "%15s %15s %15s hp=%u gold=%u exp=%u escapes=%d line=%n", phase, top, answer, &s.hp,
-                  &s.gold, &s.exp, &s.escapes, &pos) < 7)
+  int copying = 0;
+  if (std::sscanf(text.c_str(), "%15s %15s %15s hp=%u gold=%u exp=%u escapes=%d copy=%d line=%n", phase, top, answer,
+                  &s.hp, &s.gold, &s.exp, &s.escapes, &copying, &pos) < 8)
     return std::nullopt;
   s.phase = phase;
+  s.copying = copying != 0;
   s.top = top;
   s.answer = answer;
   s.line = text.substr(static_cast<size_t>(pos));
@@ -130,8 +133,17 @@ TEST_F(BattleWindowTest, a_battle_is_won_run_from_and_lost_with_the_keyboard) {
     s = read_state(folder_, "death_state.txt");
     if (s) break;
     s = read_state(folder_);
-    if (s && s->top == "battle") x.keys({"q", "Return", answer, "Return"});
-    std::this_thread::sleep_for(150ms);
+    // A miss, or the copy of the shown answer when the field waits for it;
+    // a right answer is never typed to a fresh question, so the hero cannot
+    // win this one.
+    if (s && s->top == "battle") {
+      if (s->copying) {
+        x.keys({answer, "Return"});
+      } else {
+        x.keys({"q", "Return"});
+      }
+    }
+    std::this_thread::sleep_for(400ms);
   }
   ASSERT_TRUE(s && s->top == "death") << (s ? s->top + " " + s->line : "(no state)");
   EXPECT_EQ(s->line, "You died.");
