@@ -149,13 +149,8 @@ constexpr Step STEPS[] = {{"Left", -1, 0}, {"Down", 0, 1}, {"Up", 0, -1}, {"Righ
 class WholeGameTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (const char* archive : {"mvh.wad", "bzl.wad"})
-      ASSERT_TRUE(std::filesystem::exists(RUN_DIR + "/" + archive)) << "the build writes " << archive;
-    folder_ = make_temp_folder("quelmoor-whole");
-    ASSERT_FALSE(folder_.empty());
-    for (const char* archive : {"mvh.wad", "bzl.wad"})
-      std::filesystem::copy_file(RUN_DIR + "/" + archive, folder_ + "/" + archive);
-    std::filesystem::create_directory(folder_ + "/playerdata");
+    folder_ = make_game_folder(RUN_DIR, "quelmoor-whole");
+    ASSERT_FALSE(folder_.empty()) << "the build writes mvh.wad and bzl.wad into " << RUN_DIR;
     std::filesystem::remove_all(SHOTS);
     std::filesystem::create_directories(SHOTS);
   }
@@ -512,6 +507,9 @@ TEST_F(WholeGameTest, a_story_game_is_played_saved_and_continued_then_a_trainer_
   ASSERT_TRUE(walk_to(x, 2, 24, 22));
   ASSERT_TRUE(step_into(x, "Up", 6));
   const unsigned gold_before_inn = read_state(folder_)->gold;
+  // Battles on the way here may have raised the level again: the save
+  // keeps the level he goes to bed with.
+  level = read_state(folder_)->level;
   // The keeper's welcome, then the question. He walks to and fro behind
   // the counter; Space across it reaches him only from his column.
   bool welcomed = false;
