@@ -86,13 +86,8 @@ void set_word(std::string& bytes, int i, uint32_t w) {
 class InnStayTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (const char* archive : {"mvh.wad", "bzl.wad"})
-      ASSERT_TRUE(std::filesystem::exists(RUN_DIR + "/" + archive)) << "the build writes " << archive;
-    folder_ = make_temp_folder("quelmoor-inn");
-    ASSERT_FALSE(folder_.empty());
-    for (const char* archive : {"mvh.wad", "bzl.wad"})
-      std::filesystem::copy_file(RUN_DIR + "/" + archive, folder_ + "/" + archive);
-    std::filesystem::create_directory(folder_ + "/playerdata");
+    folder_ = make_game_folder(RUN_DIR, "quelmoor-inn");
+    ASSERT_FALSE(folder_.empty()) << "the build writes mvh.wad and bzl.wad into " << RUN_DIR;
   }
   void TearDown() override { std::filesystem::remove_all(folder_); }
 

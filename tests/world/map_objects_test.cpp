@@ -282,8 +282,8 @@ TEST_F(MapObjectsTest, a_wanderer_keeps_facing_the_hero_and_attempts_a_step_ever
   ticks(1);
   EXPECT_EQ(wanderer->facing, DIRECTION_LEFT) << "a wanderer does not turn back";
 
-  // Only an attempt rolls the shared die: the seed moves on the 63rd
-  // update of the wanderer and not before.
+  // Only a step attempt draws a random number: the seed changes on the
+  // wanderer's 63rd update and not before.
   const int32_t seed = g_random_seed;
   ticks(60);
   EXPECT_EQ(g_random_seed, seed) << "62 updates so far";
